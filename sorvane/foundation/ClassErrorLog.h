@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QStringList>
+
+#include "sorvane/foundation/Result.h"
+
+namespace platform {
+class Clock;
+}
+
+namespace sorvane {
+
+class Messenger;
+class TConfig;
+
+// The day log. It collects the lines of one run and, when it is destroyed, adds them to the file of the day on which
+// the run began: always with `LogOutput` on, else only when there was an error. It reports no failure of its own.
+class TErrorLog {
+ public:
+  TErrorLog(const TConfig& config, const platform::Clock& clock, Messenger& messenger);
+  TErrorLog(const TErrorLog&) = delete;
+  TErrorLog& operator=(const TErrorLog&) = delete;
+  ~TErrorLog();
+
+  void AddLine(const QString& text);
+  // `tag` names the window or routine, `text` what happened there.
+  void AddTagged(const QString& tag, const QString& text);
+
+  // Adds an error entry and, unless that is switched off, shows it and waits for the user.
+  void LogError(int code, const QString& operation, const QString& content, const QString& detail = {});
+  void LogError(Result result, const QString& operation, const QString& content, const QString& detail = {}) {
+    LogError(CodeOf(result), operation, content, detail);
+  }
+  // The same entry without the box.
+  void LogErrorQuiet(int code, const QString& operation, const QString& content, const QString& detail = {});
+  void LogErrorQuiet(Result result, const QString& operation, const QString& content, const QString& detail = {}) {
+    LogErrorQuiet(CodeOf(result), operation, content, detail);
+  }
+
+  // Whether LogError shows its box. Returns what held before.
+  bool SetShowDialog(bool show);
+
+  const QString& LogFileName() const { return fileName_; }
+  // This run's lines so far; an error entry is one item.
+  const QStringList& Lines() const { return lines_; }
+
+ private:
+  const platform::Clock& clock_;
+  Messenger& messenger_;
+  const QString fileName_;
+  QStringList lines_;
+  bool keep_;
+  bool showDialog_ = true;
+};
+
+// While one lives, error entries show no box: for a caller that reports a failure in its own way.
+class QuietErrors {
+ public:
+  explicit QuietErrors(TErrorLog& log) : log_(log), shownBefore_(log.SetShowDialog(false)) {}
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+  ~QuietErrors() { log_.SetShowDialog(shownBefore_); }
+
+ private:
+  TErrorLog& log_;
+  const bool shownBefore_;
+};
+
+}  // namespace sorvane
