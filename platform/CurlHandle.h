@@ -1,0 +1,40 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <QString>
+#include <optional>
+
+namespace platform {
+
+// One libcurl transfer handle, with the connections and cookies that it keeps.
+class CurlHandle {
+ public:
+  CurlHandle();
+  CurlHandle(const CurlHandle&) = delete;
+  CurlHandle& operator=(const CurlHandle&) = delete;
+  ~CurlHandle();
+
+  // Forgets the options of the last transfer; connections and cookies stay.
+  void Reset();
+
+  // An option that libcurl refuses makes Perform fail, so that nothing is sent on weaker terms than were asked for.
+  template <typename Value>
+  void Set(CURLoption option, Value value) {
+    const CURLcode code = curl_easy_setopt(handle_, option, value);
+    if (refusal_ == CURLE_OK) refusal_ = code;
+  }
+
+  // Runs the transfer and returns why it failed, or nothing on success.
+  std::optional<QString> Perform();
+
+  // A whole-number fact about the last transfer.
+  long Info(CURLINFO fact) const;
+
+ private:
+  CURL* handle_;
+  CURLcode refusal_ = CURLE_OK;
+  char errorText_[CURL_ERROR_SIZE] = {};
+};
+
+}  // namespace platform

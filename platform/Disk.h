@@ -1,0 +1,14 @@
+#pragma once
+
+class QFileDevice;
+class QString;
+
+namespace platform {
+
+// Returns once everything written to the open file is on the disk, so that it survives a power cut.
+[[nodiscard]] bool FlushFile(QFileDevice& file);
+
+// The same for a folder's list of names, after a file in it was created, renamed or removed.
+[[nodiscard]] bool FlushFolder(const QString& folder);
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/Http.h"
+
+#include <QByteArray>
+
+#include "platform/CurlHandle.h"
+#include "platform/System.h"
+
+namespace platform {
+namespace {
+
+constexpr size_t MaxReplySize = 64 << 20;
+constexpr long MaxRedirects = 10;
+
+std::string UrlEncode(const std::string& bytes) {
+  return QByteArray::fromStdString(bytes).toPercentEncoding().toStdString();
+}
+
+std::string EncodeForm(const std::vector<FormField>& form) {
+  std::string content;
+  for (const FormField& field : form) {
+    if (!content.empty()) content += '&';
+    content += UrlEncode(field.name) + '=' + UrlEncode(field.value);
+  }
+  return content;
+}
+
+size_t OnBody(char* bytes, size_t, size_t count, void* context) {
+  std::string& body = static_cast<HttpReply*>(context)->body;
+  if (body.size() + count > MaxReplySize) return 0;
+  body.append(bytes, count);
+  return count;
+}
+
+// Called when the connection stands, just before the request goes out.
+int OnConnected(void* context, char*, char*, int, int) {
+  static_cast<HttpReply*>(context)->requestSent = true;
+  return CURL_PREREQFUNC_OK;
+}
+
+using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+HeaderList MakeHeaderList(const std::vector<std::string>& lines) {
+  // With "Expect: 100-continue" libcurl would wait for leave to send a long form, and might send it a second time.
+  curl_slist* list = curl_slist_append(nullptr, "Expect:");
+  for (const std::string& line : lines) list = curl_slist_append(list, line.c_str());
+  return {list, curl_slist_free_all};
+}
+
+void SetDestination(CurlHandle& curl, const QString& url) {
+  curl.Set(CURLOPT_URL, qUtf8Printable(url));
+  curl.Set(CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.Set(CURLOPT_REDIR_PROTOCOLS_STR, url.startsWith("https:", Qt::CaseInsensitive) ? "https" : "http,https");
+  curl.Set(CURLOPT_MAXREDIRS, MaxRedirects);
+  if (IsThisMachine(url)) curl.Set(CURLOPT_PROXY, "");
+}
+
+void SetOptions(CurlHandle& curl, const HttpOptions& options) {
+  curl.Set(CURLOPT_COOKIEFILE, "");
+  curl.Set(CURLOPT_ACCEPT_ENCODING, "");
+  // Under HTTP/2 libcurl repeats a request whose stream the server turned down.
+  curl.Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  curl.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
+  curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.replyTimeout.count()));
+  // Windows would otherwise refuse a certificate that names no revocation list, or whose list is out of reach.
+  curl.Set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
+  if (!options.userAgent.empty()) curl.Set(CURLOPT_USERAGENT, options.userAgent.c_str());
+  if (!options.caFile.isEmpty()) curl.Set(CURLOPT_CAINFO, qUtf8Printable(options.caFile));
+}
+
+}  // namespace
+
+HttpSession::HttpSession(HttpOptions options) : options_(std::move(options)), curl_(std::make_unique<CurlHandle>()) {}
+
+HttpSession::~HttpSession() = default;
+
+HttpReply HttpSession::Get(const QString& url) { return Send(Request::Get, url, {}); }
+
+HttpReply HttpSession::Post(const QString& url, const std::vector<FormField>& form) {
+  return Send(Request::Post, url, EncodeForm(form));
+}
+
+HttpReply HttpSession::PostOnce(const QString& url, const std::vector<FormField>& form) {
+  return Send(Request::PostOnce, url, EncodeForm(form));
+}
+
+HttpReply HttpSession::Send(Request request, const QString& url, const std::string& content) {
+  HttpReply reply;
+  const HeaderList headers = MakeHeaderList(options_.headers);
+  curl_->Reset();
+  SetDestination(*curl_, url);
+  SetOptions(*curl_, options_);
+  curl_->Set(CURLOPT_HTTPHEADER, headers.get());
+  curl_->Set(CURLOPT_WRITEFUNCTION, OnBody);
+  curl_->Set(CURLOPT_WRITEDATA, &reply);
+  curl_->Set(CURLOPT_PREREQFUNCTION, OnConnected);
+  curl_->Set(CURLOPT_PREREQDATA, &reply);
+  if (request != Request::Get) curl_->Set(CURLOPT_POSTFIELDS, content.c_str());
+  // libcurl silently repeats a request when a reused connection closes before the reply, but never on a fresh one.
+  curl_->Set(request == Request::PostOnce ? CURLOPT_FRESH_CONNECT : CURLOPT_FOLLOWLOCATION, 1L);
+
+  if (const std::optional<QString> failure = curl_->Perform()) {
+    reply.body.clear();
+    reply.failure = *failure;
+  } else {
+    reply.status = static_cast<int>(curl_->Info(CURLINFO_RESPONSE_CODE));
+  }
+  return reply;
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class CurlHandle;
+
+struct HttpOptions {
+  std::string userAgent{};             // empty: none is sent
+  std::vector<std::string> headers{};  // extra request lines, "Name: value"
+  QString caFile{};                    // the authorities to trust; empty: the system's. Certificates are always checked.
+  std::chrono::milliseconds connectTimeout = std::chrono::seconds(15);
+  std::chrono::milliseconds replyTimeout = std::chrono::seconds(60);  // for the whole exchange
+};
+
+// Name and value are bytes in the server's encoding; the session URL-encodes them.
+struct FormField {
+  std::string name;
+  std::string value;
+};
+
+struct HttpReply {
+  int status = 0;    // 0 when no complete reply came. An error status is a reply like any other.
+  std::string body;  // inflated when it came compressed; empty when the status is 0
+  QString failure;   // why the status is 0; it quotes no form field
+  // False only when it is certain that no byte of the request left, so that the server can't have acted on it.
+  bool requestSent = false;
+};
+
+// A conversation with web servers over HTTP or HTTPS, which keeps their cookies as long as it lives. Calls block.
+// Redirects are followed, but never from HTTPS to HTTP, and a reply of more than 64 MB is a failure.
+class HttpSession {
+ public:
+  explicit HttpSession(HttpOptions options = {});
+  ~HttpSession();
+
+  HttpReply Get(const QString& url);
+
+  // Posts a URL-encoded form. When a kept connection turns out to be dead the form is sent again, so the server may
+  // see it twice.
+  HttpReply Post(const QString& url, const std::vector<FormField>& form);
+
+  // Posts a form that the server sees once at most: on a connection of its own, and following no redirect.
+  HttpReply PostOnce(const QString& url, const std::vector<FormField>& form);
+
+ private:
+  enum class Request { Get, Post, PostOnce };
+
+  HttpReply Send(Request request, const QString& url, const std::string& content);
+
+  HttpOptions options_;
+  std::unique_ptr<CurlHandle> curl_;
+};
+
+}  // namespace platform

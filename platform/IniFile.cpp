@@ -1,0 +1,128 @@
+#include "platform/IniFile.h"
+
+#define SI_NO_CONVERSION
+#include <SimpleIni.h>
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+
+#include "platform/CodePage.h"
+
+namespace platform {
+namespace {
+
+// No profile file comes near this; what is larger is something else.
+constexpr qint64 MaxFileSize = 16 << 20;
+
+std::string Utf8(QAnyStringView text) { return text.toString().toStdString(); }
+
+// An editor may have saved the file as Unicode, which its byte-order mark gives away.
+QString Decode(const QByteArray& bytes) {
+  if (const auto encoding = QStringConverter::encodingForData(bytes)) return QStringDecoder(*encoding)(bytes);
+  return CodePageToWide(ShiftJis, {bytes.constData(), static_cast<size_t>(bytes.size())});
+}
+
+bool IsControl(QChar character) { return character < u' ' && character != u'\t'; }
+
+bool IsSound(const QString& line) {
+  if (line.isEmpty()) return true;
+  if (std::ranges::any_of(line, IsControl)) return false;
+  if (line.startsWith(u'[')) return line.contains(u']');
+  return line.startsWith(u';') || line.startsWith(u'#') || line.indexOf(u'=') > 0;
+}
+
+// A crash can leave a run of zero bytes in a file; each is taken for a line that was lost.
+QStringList SplitLines(QString text) {
+  QStringList lines = text.replace(u'\r', u'\n').replace(QChar(0), QStringView(u"\n\0\n", 3).toString()).split(u'\n');
+  for (QString& line : lines) {
+    while (line.startsWith(u' ') || line.startsWith(u'\t')) line.remove(0, 1);
+  }
+  return lines;
+}
+
+std::optional<int> ParseInteger(const QString& text) {
+  bool ok = false;
+  const int value = text.startsWith("0x", Qt::CaseInsensitive) ? static_cast<int>(text.toUInt(&ok, 16)) : text.toInt(&ok);
+  return ok ? std::optional(value) : std::nullopt;
+}
+
+}  // namespace
+
+// Held as UTF-8, because the second byte of a Shift-JIS character can look like ']' or a letter.
+class IniFile::Keys : public CSimpleIniA {
+ public:
+  Keys() {
+    SetMultiKey();
+    SetSpaces(false);
+  }
+};
+
+IniFile::IniFile(QString path) : path_(std::move(path)), keys_(std::make_unique<Keys>()) {
+  QFile file(path_);
+  if (!file.exists()) {
+    state_ = State::Missing;
+    return;
+  }
+  const bool opened = file.size() <= MaxFileSize && file.open(QIODevice::ReadOnly);
+  const QByteArray bytes = opened ? file.readAll() : QByteArray();
+  if (!opened || file.error() != QFileDevice::NoError) {
+    state_ = State::Unreadable;
+    errorText_ = file.size() > MaxFileSize ? "ファイルが大きすぎます" : file.errorString();
+    return;
+  }
+  QStringList lines = SplitLines(Decode(bytes));
+  if (lines.removeIf([](const QString& line) { return !IsSound(line); }) > 0) state_ = State::Damaged;
+  keys_->LoadData(lines.join(u'\n').toStdString());
+}
+
+IniFile::~IniFile() = default;
+
+std::optional<QString> IniFile::Read(QAnyStringView section, QAnyStringView key) const {
+  const char* value = keys_->GetValue(Utf8(section).c_str(), Utf8(key).c_str());
+  return value ? std::optional(QString::fromUtf8(value)) : std::nullopt;
+}
+
+QString IniFile::ReadString(QAnyStringView section, QAnyStringView key, const QString& fallback) const {
+  return Read(section, key).value_or(fallback);
+}
+
+int IniFile::ReadInteger(QAnyStringView section, QAnyStringView key, int fallback) const {
+  return ParseInteger(ReadString(section, key)).value_or(fallback);
+}
+
+bool IniFile::ReadBool(QAnyStringView section, QAnyStringView key, bool fallback) const {
+  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+}
+
+void IniFile::WriteString(QAnyStringView section, QAnyStringView key, const QString& value) {
+  QString line = value;
+  std::ranges::replace_if(line, IsControl, QChar(u' '));
+  keys_->SetValue(Utf8(section).c_str(), Utf8(key).c_str(), Utf8(line).c_str(), nullptr, /*a_bForceReplace=*/true);
+}
+
+void IniFile::WriteInteger(QAnyStringView section, QAnyStringView key, qint64 value) {
+  WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteBool(QAnyStringView section, QAnyStringView key, bool value) {
+  WriteInteger(section, key, value ? 1 : 0);
+}
+
+bool IniFile::Save() {
+  if (state_ == State::Unreadable) return false;
+  std::string utf8;
+  keys_->Save(utf8);
+  const QString text = QString::fromStdString(utf8).remove(u'\r').replace(u'\n', "\r\n");
+  QSaveFile file(path_);
+  if (file.open(QIODevice::WriteOnly)) {
+    file.write(QByteArray::fromStdString(WideToCodePage(ShiftJis, text)));
+    if (file.commit()) return true;
+  }
+  errorText_ = file.errorString();
+  return false;
+}
+
+}  // namespace platform

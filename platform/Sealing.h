@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+
+// The system's per-user encryption; Secrets.h is built on it.
+namespace platform {
+
+std::optional<QByteArray> Seal(const QByteArray& plain);
+
+// Nothing unless `sealed` is, unchanged, what Seal gave this user.
+std::optional<QByteArray> Unseal(const QByteArray& sealed);
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#include "platform/UserValues.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+
+#include "platform/linux/UserFolder.h"
+
+namespace platform {
+namespace {
+
+// Whatever a name holds, it stays one step of a path.
+QString Step(const QString& name) { return u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name, "{} ", ".")); }
+
+QString ValuesFolder() { return UserFolder() + "/values"; }
+
+std::optional<QString> ReadValueFile(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return QString();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (bytes.endsWith('\n')) bytes.chop(1);
+  if (file.error() != QFileDevice::NoError || !bytes.isValidUtf8()) return std::nullopt;
+  return QString::fromUtf8(bytes);
+}
+
+}  // namespace
+
+std::optional<QString> ReadUserValue(const QString& name) { return ReadValueFile(ValuesFolder() + Step(name)); }
+
+bool WriteUserValue(const QString& name, const QString& text) {
+  if (!MakeUserFolder() || !QDir().mkpath(ValuesFolder())) return false;
+  QSaveFile file(ValuesFolder() + Step(name));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write(text.toUtf8() + '\n');
+  return file.commit();
+}
+
+QString ReadUninstallValue(const QString& productCode, const QString& name) {
+  if (productCode.isEmpty()) return {};
+  return ReadValueFile(UserFolder() + "/uninstall" + Step(productCode) + Step(name)).value_or(QString());
+}
+
+}  // namespace platform
