@@ -22,7 +22,7 @@ struct Spelling {
   char16_t other;
   char16_t ours;
 };
-constexpr Spelling Spellings[] = {{0x301C, u'～'}, {0x2212, u'－'}, {0x2016, u'∥'}, {0x2014, u'―'}, {0x00A2, u'￠'},
+constexpr Spelling Spellings[] = {{0x301C, u'～'}, {0x2212, u'－'}, {0x2016, u'∥'},  {0x2014, u'―'}, {0x00A2, u'￠'},
                                   {0x00A3, u'￡'}, {0x00AC, u'￢'}, {0x00A5, u'\\'}, {0x203E, u'~'}};
 
 constexpr char16_t NoCharacter = QChar::ReplacementCharacter;
@@ -43,7 +43,9 @@ class CharacterTable {
   bool IsLead(unsigned byte) const {
     return euc_ ? byte == 0x8E || Within(byte, 0xA1, 0xFE) : Within(byte, 0x81, 0x9F) || Within(byte, 0xE0, 0xFC);
   }
-  bool IsTrail(unsigned byte) const { return euc_ ? Within(byte, 0xA1, 0xFE) : Within(byte, 0x40, 0xFC) && byte != 0x7F; }
+  bool IsTrail(unsigned byte) const {
+    return euc_ ? Within(byte, 0xA1, 0xFE) : Within(byte, 0x40, 0xFC) && byte != 0x7F;
+  }
   void Learn(SystemConverter& system, const std::string& bytes);
 
   bool euc_;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include <QString>
 
 namespace platform {
 

@@ -2,8 +2,9 @@
 
 #include <curl/curl.h>
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 namespace platform {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
 #include <memory>
 #include <optional>
 #include <string_view>
+
+#include <QString>
 
 namespace platform {
 

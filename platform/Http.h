@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QString>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <QString>
 
 namespace platform {
 
@@ -13,7 +14,7 @@ class CurlHandle;
 struct HttpOptions {
   std::string userAgent{};             // empty: none is sent
   std::vector<std::string> headers{};  // extra request lines, "Name: value"
-  QString caFile{};                    // the authorities to trust; empty: the system's. Certificates are always checked.
+  QString caFile{};  // the authorities to trust; empty: the system's. Certificates are always checked.
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(15);
   std::chrono::milliseconds replyTimeout = std::chrono::seconds(60);  // for the whole exchange
 };

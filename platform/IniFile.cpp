@@ -3,11 +3,12 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <algorithm>
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
-#include <algorithm>
 
 #include "platform/CodePage.h"
 
@@ -45,7 +46,8 @@ QStringList SplitLines(QString text) {
 
 std::optional<int> ParseInteger(const QString& text) {
   bool ok = false;
-  const int value = text.startsWith("0x", Qt::CaseInsensitive) ? static_cast<int>(text.toUInt(&ok, 16)) : text.toInt(&ok);
+  const int value =
+      text.startsWith("0x", Qt::CaseInsensitive) ? static_cast<int>(text.toUInt(&ok, 16)) : text.toInt(&ok);
   return ok ? std::optional(value) : std::nullopt;
 }
 

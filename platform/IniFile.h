@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QAnyStringView>
-#include <QString>
 #include <memory>
 #include <optional>
+
+#include <QAnyStringView>
+#include <QString>
 
 namespace platform {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <optional>
+
+#include <QByteArray>
 
 // The system's per-user encryption; Secrets.h is built on it.
 namespace platform {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 // Texts that only the current user can read back: DPAPI on Windows; on Linux libsodium, with a key that is made on
 // first use as $XDG_CONFIG_HOME/sorvane/secret.key, readable by the user alone.

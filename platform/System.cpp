@@ -1,8 +1,9 @@
 #include "platform/System.h"
 
+#include <algorithm>
+
 #include <QRegularExpression>
 #include <QUrl>
-#include <algorithm>
 
 namespace platform {
 

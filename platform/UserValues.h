@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <optional>
+
+#include <QString>
 
 // Named texts outside the program folder. Windows keeps them in the registry. On Linux each is a UTF-8 file below
 // $XDG_CONFIG_HOME/sorvane (~/.config/sorvane), and the variable is read at each call.

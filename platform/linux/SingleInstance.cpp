@@ -4,11 +4,12 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QCryptographicHash>
-#include <QSocketNotifier>
 #include <cerrno>
 #include <list>
 #include <optional>
+
+#include <QCryptographicHash>
+#include <QSocketNotifier>
 
 #include "platform/System.h"
 #include "platform/linux/UserFolder.h"
