@@ -1,0 +1,72 @@
+#include "sorvane/foundation/ui/Look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QHash>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QTranslator>
+
+namespace sorvane {
+namespace {
+
+constexpr int FontPixelSize = 12;
+
+// The standard buttons are Japanese also where Qt's own translations are not installed.
+class ButtonTexts : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+
+  bool isEmpty() const override { return false; }
+
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    static const QHash<QByteArray, QString> texts = {
+        {"OK", "OK"},        {"Cancel", "キャンセル"}, {"&Yes", "はい(&Y)"}, {"&No", "いいえ(&N)"},
+        {"Retry", "再試行"}, {"Close", "閉じる"},      {"Open", "開く"},     {"Save", "保存"},
+    };
+    return qstrcmp(context, "QPlatformTheme") == 0 ? texts.value(source) : QString();
+  }
+};
+
+void InstallJapaneseTexts() {
+  auto* qtTexts = new QTranslator(qApp);
+  if (qtTexts->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(qtTexts);
+  QApplication::installTranslator(new ButtonTexts(qApp));
+}
+
+// Faces whose digits are half as wide as a kanji come first: the forms and grids are dense.
+QFont JapaneseFont() {
+  QFont font;
+  font.setFamilies({"BIZ UDGothic", "BIZ UDゴシック", "Noto Sans CJK JP", "Meiryo UI", "MS PGothic", "IPAGothic"});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(FontPixelSize);
+  return font;
+}
+
+QPalette LightPalette() {
+  const QColor ink(0x1B, 0x1F, 0x23);
+  QPalette palette(QColor(0xF6, 0xF6, 0xF3), QColor(0xF2, 0xF2, 0xEE));
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF8, 0xF4));
+  palette.setColor(QPalette::Midlight, QColor(0xE6, 0xEB, 0xE4));
+  palette.setColor(QPalette::Mid, QColor(0xB8, 0xC0, 0xB6));
+  palette.setColor(QPalette::Highlight, QColor(0x1E, 0x6B, 0x45));
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, ink);
+    palette.setColor(QPalette::Disabled, role, QColor(0x96, 0x99, 0x96));
+  }
+  return palette;
+}
+
+}  // namespace
+
+void ApplyApplicationLook() {
+  QApplication::setStyle("Fusion");
+  QApplication::setPalette(LightPalette());
+  QApplication::setFont(JapaneseFont());
+  InstallJapaneseTexts();
+}
+
+}  // namespace sorvane
