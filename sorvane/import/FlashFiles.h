@@ -1,0 +1,22 @@
+// The flash files of a race day: Sokuho/<yyyymmdd>/ holds "WE" + venue + ".dat" for weather and going, and "WH", "AV"
+// or "JC" + venue + race + ".dat" for weights, scratches and jockey changes. A line is a record without its CR LF;
+// the lines are in text order.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "sorvane/foundation/Sjis.h"
+#include "sorvane/import/LinkKind.h"
+
+namespace sorvane {
+
+// The file of flash records of `type` that belongs to the race with this key, whether it exists or not.
+QString FlashFilePath(const QString& programFolder, SjisView type, SjisView raceKey);
+
+// Replaces the link's flash files of the day ("yyyymmdd") by those that `lines` make, and leaves the other link's
+// alone. Throws FileError.
+void FlushSokuhoFiles(const QString& programFolder, LinkKind link, SjisView date, std::vector<Sjis> lines);
+
+}  // namespace sorvane
