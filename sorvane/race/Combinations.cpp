@@ -69,22 +69,13 @@ class Collector {
   Collector(Kakeshiki type, std::span<const Order> orders) : type_(type), orders_(orders) {}
 
   void Add(const Numbers& numbers) {
-    for (const Order& order : orders_) AddOnce(Written({numbers[order[0]], numbers[order[1]], numbers[order[2]]}));
+    for (const Order& order : orders_)
+      AddOnce(NormalKumiban(type_, {numbers[order[0]], numbers[order[1]], numbers[order[2]]}));
   }
   std::vector<Kumiban> Take() { return std::move(combinations_); }
 
  private:
   static constexpr int Base = MaxRunners + 1;
-
-  Kumiban Written(const Kumiban& kumiban) const {
-    if (IsOrdered(type_)) return kumiban;
-    if (LegCount(type_) == 2) {
-      const auto [low, high] = SortPair(kumiban.first, kumiban.second);
-      return {low, high};
-    }
-    const auto [low, middle, high] = SortTriple(kumiban.first, kumiban.second, kumiban.third);
-    return {low, middle, high};
-  }
 
   void AddOnce(const Kumiban& kumiban) {
     auto seen = seen_[(kumiban.first * Base + kumiban.second) * Base + kumiban.third];
@@ -105,6 +96,15 @@ std::vector<Kumiban> Singles(NumberSet horses) {
 }
 
 }  // namespace
+
+Kumiban NormalKumiban(Kakeshiki type, const Kumiban& kumiban) {
+  const auto [first, second, third] = kumiban;
+  if (LegCount(type) == 1) return {first};
+  if (LegCount(type) == 2) return IsOrdered(type) || first <= second ? Kumiban{first, second} : Kumiban{second, first};
+  if (IsOrdered(type)) return kumiban;
+  const auto [low, middle, high] = SortTriple(first, second, third);
+  return {low, middle, high};
+}
 
 std::vector<Kumiban> CombinationsOf(const Bet& bet) {
   if (std::ranges::find(AllKakeshiki, bet.type) == AllKakeshiki.end()) return {};

@@ -96,6 +96,9 @@ struct Kumiban {
   auto operator<=>(const Kumiban&) const = default;
 };
 
+// `kumiban` as records write it: ascending where the order of finishing does not count, and without surplus numbers.
+Kumiban NormalKumiban(Kakeshiki type, const Kumiban& kumiban);
+
 // The combinations of `bet`, each once. They come by ascending first, second and third place, and the other orders of
 // a multi bet follow their combination directly. 単勝 and 複勝 give one for each horse of leg 1. There are none when
 // the bet type has no such method, or when an axis, or a leg of a normal bet, is not exactly one number.

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "sorvane/foundation/Result.h"
+#include "sorvane/foundation/Services.h"
+#include "sorvane/race/ClassInbreed.h"
+#include "sorvane/race/FactorTable.h"
+#include "sorvane/race/OddsTable.h"
+#include "sorvane/race/RaceKey.h"
+#include "sorvane/race/RaceRows.h"
+
+namespace sorvane {
+
+class IndexLine;
+class ReferenceTables;
+
+// One race: its header, runners, past runs, indices, odds and bet lines. A window makes one model and reuses it:
+//
+//     race.ResetRace(key);
+//     race.LoadRaceInfoFromText();
+//     race.LoadDenmaInfo();
+//     race.AnalyzeRunners();
+//
+// The model owns all that it holds and writes nothing. Its loaders throw nothing: what goes wrong in one is in the day
+// log, and what it had loaded until then stays. Horses count from 1 to MaxRunners and brackets from 1 to WakuCount; the
+// accessors throw std::out_of_range for any other number.
+class TRace {
+ public:
+  static constexpr int MaxPastRuns = 10;
+
+  TRace(Services services, const ReferenceTables& tables);
+
+  // Turning to a race. Nothing of the race before stays, and it is cheap enough to do for every race of the store.
+
+  void ResetRace(const RaceKey& key);
+  // Also sets the runner count, which holds until a race record is loaded.
+  void ResetRaceWithTosu(const RaceKey& key, int tosu);
+
+  // What the model holds.
+
+  const RaceKey& Key() const { return key_; }
+  const _RaceInfo& Info() const { return info_; }
+  bool IsRegional() const { return IsRegionalJo(key_.joCode); }
+  // The registered runners, and those of them that are not scratched.
+  int Tosu() const { return info_.tosu; }
+  int GetSyussoTosu() const;
+  // The key of the race's course in the factor tables.
+  Sjis GetCourseKey() const { return CourseKey(key_.joCode, info_.trackCode, info_.kyori); }
+
+  const _MemberInfo& Member(int umaban) const { return members_.at(umaban - 1); }
+  const _WakuInfo& Waku(int wakuban) const { return waku_.at(wakuban - 1); }
+  // The most recent first.
+  std::span<const _SeisekiCell> PastRuns(int umaban) const { return pastRuns_.at(umaban - 1); }
+  // The closest first.
+  std::span<const _CIInfo> InbredAncestors(int umaban) const { return inbreed_.at(umaban - 1).Entries(); }
+
+  // Gives the horses of a field of `tosu` their brackets by rule, for want of entries.
+  void SetWakuban(int tosu);
+
+  // Loading.
+
+  // The header. A race that the store does not have gives Ok and a day-log line, and Info().dataKubun stays 0. Without
+  // the race file an information box is shown and the result is NoData.
+  Result LoadRaceInfoFromText();
+  // The header from the record of a line of the race index. NoData when there is none, Failure when it names no venue.
+  Result LoadRaceInfoByRecord(const IndexLine& line);
+  // The entries. Failure when their number is not the runner count, NoData without their file.
+  Result LoadDenmaInfo();
+  // The same for statistics, which pass over entries whose horse number is not drawn yet.
+  Result LoadDenmaSummary();
+  // Each runner's sire line, dam and dam line, but for 母父父父.
+  Result LoadKyosobaInfoFromText();
+  // What _MemberInfo::SireOfKind and DamOfKind need, 母父父父 included when `damKind` is 3.
+  Result LoadKyosobaFactorInfo(int damKind);
+  // Each runner's 母父父父. NoData, and nothing is read, unless the bloodline table was made for it.
+  Result LoadKettoInfo();
+  // The inbreeding of every runner; one without a pedigree record has none.
+  Result LoadKettoInbreedInfo();
+  // Every runner's past runs with their speed figures. The missing race file is treated as by LoadRaceInfoFromText.
+  Result LoadKakoInfo();
+  // The day's flash files, unless the race record has results already: weather and going; scratches, body weights
+  // and changes of jockey.
+  Result LoadSokuhoRace();
+  Result LoadSokuhoChange();
+
+  // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
+  void AnalyzeRunners();
+
+  // Indices.
+
+  // The six indices of every runner with their ranks and marks, and _MemberInfo::sogoRank.
+  void CalcShisu();
+  // Turns a factor's table into win rates in percent, which add up to 100 when every runner has a line.
+  void SetRates(Factor factor);
+  double GetRate(int umaban) const { return rateTenths_.at(umaban - 1) / 10.0; }
+
+  // Texts.
+
+  RaceHeaderTexts ShowRaceHeader() const;
+  QString GetRaceTitle() const;
+  QString GetKyoriText() const;
+
+  // Odds, of central and regional races alike.
+
+  // All eight bet types. NoData when the store has no win odds of the race, Failure after an error entry.
+  Result LoadOdds();
+  // One bet type; Ok also when the store has no odds of the race.
+  Result LoadOddsOfType(Kakeshiki type);
+  // Whether the last load found win odds on sale.
+  bool HasOdds() const { return oddsSold_[0]; }
+  // The data kind of the win odds: "4" and "5" are final; 0 without any.
+  char OddsKubun() const { return oddsKubun_; }
+  // As the odds say, or by the rules of racing while there are none.
+  bool IsKakeshikiSold(Kakeshiki type) const;
+  // The cell of a combination in any order; an empty one when it has no odds.
+  const _OddsCell& OddsCell(Kakeshiki type, const Kumiban& kumiban) const { return odds_.At(type, kumiban); }
+  // The same as a factor: 12.3.
+  double GetOdds(Kakeshiki type, const Kumiban& kumiban) const { return OddsCell(type, kumiban).odds / 10.0; }
+
+  // Bet lines.
+
+  const std::vector<_KaimeInfo>& Kaime() const { return kaime_; }
+  void ClearKaime() { kaime_.clear(); }
+  // Whether the combination can be bought. The numbers must ascend where the order of finishing does not matter.
+  bool IsKaimeValid(Kakeshiki type, const Kumiban& kumiban) const;
+  // Appends a line with its odds, if the combination can be bought.
+  bool AddKaime(Kakeshiki type, const Kumiban& kumiban);
+
+  enum class StakeMode { Flat, EqualPayout };
+  // Stakes `amount` on every line, or spreads it over them as THaibun does. Returns the sum that was asked for;
+  // nothing, with the stakes as they were, when it cannot be spread.
+  std::optional<Yen> AllocateKingaku(StakeMode mode, Yen amount);
+
+ private:
+  // Appends a line with its odds and asks no questions.
+  void AppendKaime(Kakeshiki type, const Kumiban& kumiban);
+
+  Services services_;
+  const ReferenceTables& tables_;
+
+  RaceKey key_;
+  _RaceInfo info_;
+  std::array<_WakuInfo, WakuCount> waku_;
+  std::array<_MemberInfo, MaxRunners> members_;
+  std::array<std::vector<_SeisekiCell>, MaxRunners> pastRuns_;
+  std::vector<TInbreed> inbreed_;
+  std::array<int, MaxRunners> rateTenths_{};
+
+  OddsTable odds_;
+  std::array<bool, AllKakeshiki.size()> oddsSold_{};
+  char oddsKubun_ = 0;
+  std::vector<_KaimeInfo> kaime_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "sorvane/foundation/Sjis.h"
+
+namespace sorvane {
+
+// A prediction factor. The numbers are those of the settings.
+enum class Factor { Ketto = 1, Inbreed = 2, Umaban = 3, Kisyu = 4 };
+inline constexpr std::array AllFactors{Factor::Ketto, Factor::Inbreed, Factor::Umaban, Factor::Kisyu};
+
+// The eight bytes with which a course's lines begin.
+Sjis CourseKey(int joCode, int trackCode, int kyori);
+
+// The lines of one factor's file, sorted and without repeats. Views of them last until the next Assign.
+class FactorTable {
+ public:
+  explicit FactorTable(Factor factor);
+  FactorTable(const FactorTable&) = delete;
+  FactorTable& operator=(const FactorTable&) = delete;
+
+  // Takes the lines of `file` in place of its own.
+  void Assign(Sjis file);
+
+  std::span<const SjisView> Lines() const { return lines_; }
+  // The lines that begin with `head`, such as all of one course.
+  std::span<const SjisView> LinesOf(SjisView head) const;
+  // The lines whose key is `key`, in constant time. A line's key is all before its score, but for the mating pattern.
+  std::span<const SjisView> Find(SjisView key) const;
+  // The rate, runs and hits of one of its lines; see FactorScore.
+  SjisView ScoreOf(SjisView line) const { return line[score_]; }
+
+ private:
+  Field score_;
+  int keyLength_;
+  Sjis file_;
+  std::vector<SjisView> lines_;
+  std::unordered_map<SjisView, std::span<const SjisView>, SjisHash> byKey_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <unordered_map>
+#include <vector>
+
+#include "sorvane/foundation/Result.h"
+#include "sorvane/foundation/Services.h"
+#include "sorvane/race/FactorTable.h"
+
+namespace sorvane {
+
+// The reference times and the four factor tables, kept in memory for the whole run. A loader whose file is missing or
+// unreadable leaves its table empty and says so in the day log.
+class ReferenceTables {
+ public:
+  explicit ReferenceTables(Services services);
+
+  // Fetches the reference times from the maker's server into their file, which a failure leaves as it was. Without a
+  // host in the settings there is nothing to fetch, and the result is Ok.
+  Result DownloadKijunTime();
+
+  void LoadKijunTime();
+  void LoadFactor(Factor factor);
+  // The reference times and all four factors.
+  void LoadAll();
+
+  // Where the tables are kept.
+  QString KijunPath() const;
+  QString FactorPath(Factor factor) const;
+
+  // The reference-time lines in file order.
+  const std::vector<Sjis>& KijunList() const { return kijunList_; }
+  void SetKijunList(std::vector<Sjis> lines);
+  // The time of the first line of that course, in tenths of a second; 0 when there is none.
+  int KijunTenths(SjisView courseKey) const;
+
+  const FactorTable& Table(Factor factor) const { return factors_[static_cast<int>(factor) - 1]; }
+
+ private:
+  Services services_;
+  std::vector<Sjis> kijunList_;
+  std::unordered_map<SjisView, int, SjisHash> kijunTenths_;
+  std::array<FactorTable, AllFactors.size()> factors_;
+};
+
+}  // namespace sorvane
