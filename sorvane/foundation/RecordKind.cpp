@@ -1,0 +1,89 @@
+#include "sorvane/foundation/RecordKind.h"
+
+#include "sorvane/foundation/RecordLayouts.h"
+
+namespace sorvane {
+namespace {
+
+constexpr Field None{1, 0};
+constexpr KeyFields RaceKey{RaceHead::DateAndJo, RaceHead::RaceNum};
+
+constexpr RecordFormat OneFile(const char* name, const char* folder, int length, KeyFields key,
+                               DuplicateRule duplicates = DuplicateRule::NewerWins) {
+  return {name, folder, length, None, key, key, None, duplicates, RecordHead::DataKubun, RecordHead::MakeDate};
+}
+
+constexpr RecordFormat Runners(const char* name, Field group, KeyFields key, KeyFields indexKey, Field umaban) {
+  return {name,          name,        SE::Length, group, key, indexKey, umaban, DuplicateRule::KindAYields,
+          SE::DataKubun, SE::MakeDate};
+}
+
+constexpr RecordFormat Pedigrees() {
+  RecordFormat format = OneFile("SK", "SK1", StoredSK::Length, {StoredSK::HorseId});
+  format.group = StoredSK::BirthYear;
+  format.dataKubun = StoredSK::DataKubun;
+  format.makeDate = StoredSK::MakeDate;
+  return format;
+}
+
+constexpr RecordFormat ByDay(const char* name, int length, Field date = RaceHead::Date, KeyFields key = RaceKey) {
+  RecordFormat format = OneFile(name, name, length, key);
+  format.group = date;
+  return format;
+}
+
+constexpr std::array<RecordFormat, RecordKindCount> Formats{
+    OneFile("UM", "UM1", UM::Length, {UM::HorseId}),
+    OneFile("RA", "RA", RA::Length, RaceKey, DuplicateRule::KindAYields),
+    Runners("SE", SE::HorseGroup, {SE::HorseId, SE::DateAndJo, SE::RaceNum},
+            {SE::HorseId, SE::DateAndJo, SE::RaceNum, SE::Umaban}, SELine::Umaban),
+    Runners("SD", SE::Decade, {SE::DateAndJo, SE::RaceNum, SE::HorseId},
+            {SE::DateAndJo, SE::RaceNum, SE::Umaban, SE::HorseId}, SDLine::Umaban),
+    OneFile("HR", "HR", HR::Length, RaceKey),
+    OneFile("HN", "HN1", HN::Length, {HN::BreedingId}),
+    Pedigrees(),
+    ByDay("O1", OddsRecord::Lengths[0]),
+    ByDay("O2", OddsRecord::Lengths[1]),
+    ByDay("O3", OddsRecord::Lengths[2]),
+    ByDay("O4", OddsRecord::Lengths[3]),
+    ByDay("O5", OddsRecord::Lengths[4]),
+    ByDay("O6", OddsRecord::Lengths[5]),
+    ByDay("CD", CD::Length, CD::MakeDate, {CD::Key}),
+};
+
+}  // namespace
+
+const RecordFormat& FormatOf(RecordKind kind) { return Formats[static_cast<std::size_t>(kind)]; }
+
+std::optional<RecordKind> RecordKindOfType(SjisView type) {
+  if (type == "NU") return RecordKind::UM;
+  if (type == "TC") return RecordKind::RA;
+  if (type == "SD") return std::nullopt;
+  const auto found = std::ranges::find(Formats, type.Bytes(), &RecordFormat::name);
+  if (found == Formats.end()) return std::nullopt;
+  return static_cast<RecordKind>(found - Formats.begin());
+}
+
+int KeyLength(const KeyFields& fields) {
+  int length = 0;
+  for (const Field field : fields) length += field.length;
+  return length;
+}
+
+Sjis KeyOf(SjisView record, const KeyFields& fields) {
+  Sjis key;
+  for (const Field field : fields) key += record[field];
+  return key;
+}
+
+Sjis RaceKeyOf(SjisView record) { return KeyOf(record, RaceKey); }
+
+bool Supersedes(const RecordFormat& format, SjisView stored, SjisView later) {
+  if (format.duplicates == DuplicateRule::KindAYields) {
+    const bool storedIsA = stored[format.dataKubun] == "A";
+    if (storedIsA != (later[format.dataKubun] == "A")) return storedIsA;
+  }
+  return later[format.makeDate] > stored[format.makeDate];
+}
+
+}  // namespace sorvane
