@@ -1,0 +1,61 @@
+#include "sorvane/foundation/IpatAccount.h"
+
+#include <algorithm>
+
+#include <QStringList>
+
+#include "platform/Secrets.h"
+#include "platform/UserValues.h"
+
+namespace sorvane {
+namespace {
+
+QString ValueName(int number) { return "IPATCODE" + QString::number(number); }
+
+// A field that holds a blank, a comma or a quote stands in quotes, its own quotes doubled.
+QString JoinCommaList(QStringList fields) {
+  for (QString& field : fields) {
+    if (std::ranges::any_of(field, [](QChar c) { return c <= ' ' || c == ',' || c == '"'; })) {
+      field = '"' + field.replace("\"", "\"\"") + '"';
+    }
+  }
+  return fields.join(',');
+}
+
+QStringList SplitCommaList(const QString& text) {
+  QStringList fields{QString()};
+  bool quoted = false;
+  QChar previous;
+  for (const QChar c : text) {
+    if (c == '"') {
+      if (!quoted && previous == '"') fields.last() += c;
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.append(QString());
+    } else {
+      fields.last() += c;
+    }
+    previous = c;
+  }
+  return fields;
+}
+
+}  // namespace
+
+std::optional<StoredIpatAccount> ReadIpatAccount(int number) {
+  const std::optional<QString> stored = platform::ReadUserValue(ValueName(number));
+  const std::optional<QString> list = stored ? platform::UnprotectSecret(*stored) : std::nullopt;
+  if (!list) return std::nullopt;
+  const QStringList fields = SplitCommaList(*list);
+  if (fields.size() < 6) return StoredIpatAccount{};
+  return StoredIpatAccount{{fields[1], fields[2], fields[3], fields[4], fields[5]}, fields[0] == "1"};
+}
+
+bool WriteIpatAccount(int number, const StoredIpatAccount& row) {
+  const auto& [name, inetId, kanyushaNo, anshoNo, parsNo] = row.account;
+  const std::optional<QString> stored =
+      platform::ProtectSecret(JoinCommaList({row.inUse ? "1" : "0", name, inetId, kanyushaNo, anshoNo, parsNo}));
+  return stored && platform::WriteUserValue(ValueName(number), *stored);
+}
+
+}  // namespace sorvane

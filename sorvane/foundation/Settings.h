@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QDate>
+#include <QString>
+
+#include "sorvane/foundation/Yen.h"
+
+namespace sorvane {
+
+// A colour as 0x00BBGGRR.
+using ColorValue = int;
+
+// "#RRGGBB", which markup and QColor both read.
+QString ColorToHtmlText(ColorValue color);
+
+enum class SetupState : std::uint8_t { NotSetUp = 0, SetUp = 1, Declined = 2 };
+
+// Boxes as the user last filled them.
+struct TextRange {
+  QString from, to;
+};
+struct DateTexts {
+  QString year, month, day;
+};
+struct DateRangeTexts {
+  DateTexts from, to;
+};
+
+// The size that a window last had; 0 for none.
+struct WindowSize {
+  int height = 0;
+  int width = 0;
+};
+
+// How one factor was last totalled.
+struct FacterSyukeiSettings {
+  DateRangeTexts range;         // of the saved table
+  bool FacterSyukeiDef = true;  // no table has been saved yet
+  QString SyukeiChakujun = "6";
+  QString SyukeiDataNum = "10";
+};
+
+// What the settings file holds, each member with its default. Members bear the names of their keys; numbered keys are
+// arrays, counted from 0.
+struct Settings {
+  bool LogOutput = true;
+  SetupState SetupKubunJRA = SetupState::NotSetUp;
+  SetupState SetupKubunNAR = SetupState::NotSetUp;
+  QString TalvenorProductCode;  // names the other program's uninstall entry
+
+  // Imports. The time stamps of the last file fetched default to a week ago.
+  QString TOKU, RACE, DIFN, BLDN, SLOP, YSCH, TCOV, RCOV;
+  QString RACENV, DIFNNV, YSCHNV;
+  QString CHANNV = "20050101000000";
+  QString Date0B15JV, Date0B15NV;
+  bool NotGetOddsJV = false;
+  bool NotGetOddsNV = false;
+  // On while the index of that kind must be rebuilt.
+  bool UMImportFlg = false;
+  bool RAImportFlg = false;
+  bool SEImportFlg = false;
+  bool SDImportFlg = false;
+  bool HRImportFlg = false;
+  bool HNImportFlg = false;
+  bool SKImportFlg = false;
+
+  // Windows beside the main window.
+  bool ChildFormMaximize = false;
+  WindowSize FormBakenSimulation, FormSeiseki, FormBakenNavi, FormShushiKanri;
+
+  // Race card and race list.
+  int InbreedRowNum = 3;
+  bool AllInbreedRow = false;
+  std::array<ColorValue, 8> WakuColor{0xFFFFFF, 0x000000, 0x0000FF, 0xFF0000, 0x00FFFF, 0x009900, 0x0099FF, 0xFF00FF};
+  std::array<bool, 8> WakuFontWhite{false, true, true, true, false, true, false, true};
+  std::array<ColorValue, 5> MarkRankColor{0x0000FF, 0xFF00FF, 0x4080FF, 0x800040, 0x008000};
+  QString RaceBrowseDispArea = "中央・地方";
+  int SortRaceBrowseIndex = 0;
+  DateTexts KakoRaceShow;
+  int OutputTextFileMaxRow = 20;
+
+  // Indices: the rate rule, and the blend's weights in percent.
+  int TaisyoRaceNum = 30;
+  int DivSyukeiKeisu = 30;
+  QString BlendRatioXBR = "20";
+  QString BlendRatioXIN = "20";
+  QString BlendRatioXTM = "20";
+  QString BlendRatioXKS = "20";
+  QString BlendRatioXUM = "20";
+
+  // Bet navigation.
+  std::uint8_t NaviHaibunType = 0;
+  Yen NaviHaibunTanka = 0;
+  Yen NaviHaibunTotalKingaku = 0;
+  QString NaviJokenOdds, NaviJokenOdds2;
+  bool NaviJokenOddsRange = false;
+  QString NaviNumber1, NaviNumber2;
+  bool NaviJokenNumberRange = false;
+  bool NaviDefaultHaibunTekiyo = false;
+  std::uint8_t NaviDefaultHaibunType = 0;
+  Yen NaviDefaultHaibunTanka = 0;
+  Yen NaviDefaultHaibunTotalKingaku = 0;
+  std::uint8_t NaviHaibunTekichuRitsuKubun = 2;  // a Rounding
+  bool NagashiMatome = true;
+
+  // Bet history. The widths are in the order of the detail grid's columns.
+  std::uint16_t ShushiKanriRaceHeight = 168;
+  std::array<std::uint16_t, 12> ColShushiKanriDetail{56, 56, 56, 40, 178, 56, 56, 82, 56, 82, 82, 85};
+
+  // Factor statistics, for 血統, インブリード, 馬番 and 騎手, and factor output.
+  int SyukeiFacterIndex = 1;
+  std::array<FacterSyukeiSettings, 4> FacterSyukei;
+  int HaigoFIndex = 1;
+  int HaigoMIndex = 0;
+  bool ChokyosiBetu = false;
+  bool HaigoBetu = false;
+  DateRangeTexts TvnrOutput;
+  bool TvnrOutputChkKetto = true;
+  bool TvnrOutputChkInbreed = true;
+  bool TvnrOutputChkUmaban = true;
+  bool TvnrOutputChkKisyu = true;
+
+  // The back-test's last conditions. A choice of -1 is none.
+  DateRangeTexts SimulationJokenDate;
+  TextRange SimulationJokenKyori, SimulationJokenTosu, SimulationJokenRaceNo, SimulationJokenOdds;
+  std::array<TextRange, 3> SimulationJokenNinkiOdds;  // of the first, second and third favourite
+  std::array<TextRange, 3> SimulationJokenRank, SimulationJokenPercent;
+  std::array<TextRange, 3> SimulationJokenTanshoNinki, SimulationJokenTanshoOdds;
+  QString SimulationJokenHaibunKingaku;
+  int SimulationJokenJRAFlagIndex = 0;
+  int SimulationJokenJomeiIndex = -1;
+  int SimulationJokenTrackIndex = -1;
+  int SimulationJokenShubetsuIndex = -1;
+  int SimulationJokenJokenIndex = -1;
+  int SimulationJokenJuryoIndex = -1;
+  int SimulationJokenKakeshikiIndex = -1;
+  bool SimulationJokenKyoriRange = false;
+  bool SimulationJokenTosuRange = false;
+  bool SimulationJokenOddsRange = false;
+  std::array<bool, 4> SimulationJokenBabaJotai{true, true, true, true};
+  std::uint8_t SimulationJokenTaishobaIndex = 0;
+  std::uint8_t SimulationJokenKingakuHaibunIndex = 0;
+  std::uint8_t SimulationJokenShukeiTanniIndex = 0;
+  std::uint8_t HaibunTekichuRitsuKubun = 2;  // a Rounding; read, never written
+
+  // The latest balance figures, and the day they belong to, which defaults to yesterday.
+  bool AutoZandakaKanri = true;
+  QDate IpatLatestKanriDate;
+  Yen NARLatestKaishiKingaku = 0;
+  Yen NARLatestKonyuKingaku = 0;
+  Yen NARLatestHaraimodoshiKingaku = 0;
+  Yen NARLatestGendogaku = 0;
+  int NARLatestKonyuKanouKensu = 0;
+  QString NARLatestUpdateTime;
+  QDate NARLatestKanriDate;
+
+  // What the regional control calls its four Rakuten operations. We guess no name for a call that moves money.
+  QString RakutenLoginName, RakutenLogoutName, RakutenVoteName, RakutenNyukinName;
+
+  // Web hosts, all empty until the user says where; see WebAddress.
+  QString MakerHost;             // reference times and help
+  QString PartnerHost;           // the meeting list
+  QString BlogHost;              // the product's page
+  QString IpatHost;              // the INET-ID entry page
+  QString CentralServiceHost;    // signing up for central data
+  QString RegionalProviderHost;  // the regional control's installer
+  QString MemberHost;            // signing up for regional data
+
+  // The administrator mode and its upload account.
+  QString AdminCode = "734";
+  QString UploadHost;
+  QString UploadUser = "sorvan";
+  QString UploadPassword;  // in its protected form; see platform::UnprotectSecret
+};
+
+// The address of `path` on `host`, which is a name with an optional port and may bring its own scheme. Empty when the
+// host is.
+QString WebAddress(const QString& host, const QString& path, const QString& scheme = "http");
+
+}  // namespace sorvane
