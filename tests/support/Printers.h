@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+
+#include <QDate>
+#include <QString>
+
+#include "sorvane/foundation/Result.h"
+#include "sorvane/foundation/Sjis.h"
+
+// How a failed expectation shows our values.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(QDate date, std::ostream* out) { PrintTo(date.toString(Qt::ISODate), out); }
+
+namespace sorvane {
+
+inline void PrintTo(SjisView text, std::ostream* out) { ::PrintTo(text.ToText(), out); }
+inline void PrintTo(const Sjis& text, std::ostream* out) { ::PrintTo(text.ToText(), out); }
+inline void PrintTo(Result result, std::ostream* out) { *out << CodeOf(result); }
+
+}  // namespace sorvane
