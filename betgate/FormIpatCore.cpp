@@ -1,0 +1,104 @@
+#include "betgate/FormIpatCore.h"
+
+#include "betgate/ClassJson.h"
+#include "betgate/ClassLog.h"
+#include "betgate/Fields.h"
+
+namespace betgate {
+namespace {
+
+constexpr const char* BalancePage = "/2017/pw_892_i.cgi";
+
+// Enough for a reply with all 255 records.
+constexpr qsizetype LongestQuote = 10'000;
+
+std::optional<int> ReadWhole(QStringView text, Field field) {
+  const QStringView digits = field.In(text);
+  return digits.size() == field.length ? ParseNumber(digits) : std::nullopt;
+}
+
+}  // namespace
+
+TfrmIpatCore::TfrmIpatCore(const Host& host, TLog& log, bool bolAutoMode)
+    : host_(host), log_(log), bolAutoMode_(bolAutoMode), client_(host.programFolder) {}
+
+Outcome TfrmIpatCore::GetZandaka(const AccountCodes& codes) {
+  return RunSequence("GetZandaka", "残高照会中に例外が発生しました\r\n詳細 = ", [&] {
+    if (const Result result = SetCodes(codes); result != Result::Ok) return result;
+    if (const Result result = LogIn(NoTopPage); result != Result::Ok) return result;
+    if (SubGetZandaka() == Result::Ok) return Succeed("残高照会正常終了");
+    log_.AddLog("残高照会異常終了");
+    return Result::Failed;
+  });
+}
+
+Result TfrmIpatCore::SubGetZandaka() {
+  return RunStep("SubGetZandaka", "購入限度額取得時に例外発生 …… ", [&] {
+    const Reply reply = client_.Post(BalancePage, SessionFields("3001") << PostPara{"reqk", "1"});
+    if (!reply.IsOk()) return Reject(reply, "HTTP: " + reply.StatusText());
+    TJson json;
+    if (json.SetJson(reply.text) != Result::Ok) return Reject(reply, "JSONパースエラー");
+    if (!json.ReportsSuccess()) return Reject(reply, DescribeRefusal("照会エラー", json));
+    if (!ReadAccountState(json)) return Reject(reply, "購入限度額を読み取れませんでした。");
+
+    outcome_.figures.KonyuKingaku = ParseNumber(json.GetValue("dkn")).value_or(0);
+    outcome_.figures.HaraimodoshiKingaku = ParseNumber(json.GetValue("dhr")).value_or(0);
+    return Succeed("購入限度額取得成功");
+  });
+}
+
+Outcome TfrmIpatCore::RunSequence(const QString& name, const QString& exceptionText, const Work& work) {
+  outcome_ = {};
+  const Result result = RunStep(name, exceptionText, work);
+  return result == Result::Ok ? outcome_ : Outcome{result};
+}
+
+Result TfrmIpatCore::RunStep(const QString& name, const QString& exceptionText, const Work& work) {
+  log_.AddLog("■" + name);
+  try {
+    return work();
+  } catch (const PostError& error) {
+    return Fail(exceptionText + error.what());
+  } catch (const std::exception& error) {
+    return Fail(exceptionText + error.what(), Result::Exception);
+  }
+}
+
+Result TfrmIpatCore::Succeed(const QString& text) {
+  log_.AddLog(text);
+  return Result::Ok;
+}
+
+Result TfrmIpatCore::Fail(const QString& text, Result result) {
+  log_.AddErrorLog(text);
+  return result;
+}
+
+Result TfrmIpatCore::Reject(const Reply& reply, const QString& text) {
+  Quote(reply);
+  return Fail(text);
+}
+
+void TfrmIpatCore::Quote(const Reply& reply) {
+  log_.AddLog("応答 = " + redactor_.Redact(reply.text).left(LongestQuote).simplified());
+}
+
+QString TfrmIpatCore::DescribeRefusal(const QString& title, const TJson& json) const {
+  return title + "\r\n\r\nエラーコード =" + redactor_.Redact(json.GetValue("erc") + "\r\n" + json.GetValue("erm"));
+}
+
+// A figure that can't be read becomes 0; the result tells whether both could.
+bool TfrmIpatCore::ReadAccountState(const TJson& json) {
+  const QString mzj = json.GetValue("mzj");
+  const std::optional<int> zanKen = ReadWhole(mzj, Mzj::ZanKen);
+  const std::optional<int> limitUnits = ReadWhole(mzj, Mzj::KonyuGendogaku);
+  outcome_.figures.ZanKen = zanKen.value_or(0);
+  outcome_.figures.KonyuGendogaku = limitUnits.value_or(0) * YenPerUnit;
+  return zanKen && limitUnits;
+}
+
+PostParaList TfrmIpatCore::SessionFields(const QString& requestId) const {
+  return {{"reqid", requestId}, {"inetid", codes_.InetID}, {"uh", hiddenUh_}, {"u", hiddenU_}};
+}
+
+}  // namespace betgate

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QStringList>
+
+namespace betgate {
+
+// Takes the secrets of an account out of texts that come from the server, which may echo what it was sent.
+//
+// It is not for the library's own texts: stars in the middle of a known text would tell what they stand for.
+class Redactor {
+ public:
+  void AddSecret(const QString& secret);
+
+  // `text` with stars for every secret, however it is spelled, and for the value of every JSON member "u". The latter
+  // holds also for a reply that is too broken to be parsed.
+  QString Redact(const QString& text) const;
+
+ private:
+  QStringList spellings_;
+};
+
+}  // namespace betgate

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+class QLayout;
+
+namespace betgate {
+
+class Confirmation;
+
+// The confirmation window: the bets as IPAT returned them, their total, and the choice to execute or to cancel. With
+// nothing to buy it can only be cancelled.
+class TfrmInfo : public QDialog {
+ public:
+  // With `bolAutoMode` the bets go ahead whatever the user does, so cancelling does nothing.
+  TfrmInfo(const Confirmation& confirmation, bool bolAutoMode);
+
+  void btnOKClick();
+  void btnCancelClick();
+
+ private:
+  void showEvent(QShowEvent* event) override;
+
+  QLayout* MakeBottomRow(qint64 total);
+
+  bool bolAutoMode_;
+};
+
+}  // namespace betgate

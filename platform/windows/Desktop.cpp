@@ -1,0 +1,7 @@
+#include "platform/Desktop.h"
+
+namespace platform {
+
+bool HasDesktop() { return true; }
+
+}  // namespace platform
