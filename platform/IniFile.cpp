@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
