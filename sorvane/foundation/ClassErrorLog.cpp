@@ -51,4 +51,8 @@ void TErrorLog::LogErrorQuiet(int code, const QString& operation, const QString&
 
 bool TErrorLog::SetShowDialog(bool show) { return std::exchange(showDialog_, show); }
 
+QString DescribeException(const std::exception& error) {
+  return QString(dynamic_cast<const FileError*>(&error) ? "FileError " : "Exception ") + error.what();
+}
+
 }  // namespace sorvane

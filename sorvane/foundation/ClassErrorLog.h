@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include <QStringList>
 
 #include "sorvane/foundation/Result.h"
@@ -52,6 +54,9 @@ class TErrorLog {
   bool keep_;
   bool showDialog_ = true;
 };
+
+// The kind of exception, a blank and its message, for those error entries that name both.
+QString DescribeException(const std::exception& error);
 
 // While one lives, error entries show no box: for a caller that reports a failure in its own way.
 class QuietErrors {

@@ -27,6 +27,10 @@ inline constexpr std::array AllKakeshiki{Kakeshiki::Tansho,     Kakeshiki::Fukus
                                          Kakeshiki::Umaren,     Kakeshiki::Wide,     Kakeshiki::Umatan,
                                          Kakeshiki::Sanrenpuku, Kakeshiki::Sanrentan};
 
+constexpr bool IsOffered(Kakeshiki type) { return type >= AllKakeshiki.front() && type <= AllKakeshiki.back(); }
+// The place of an offered type in AllKakeshiki.
+constexpr int IndexOf(Kakeshiki type) { return static_cast<int>(type) - 1; }
+
 inline constexpr int MaxRunners = 24;
 inline constexpr int MaxCentralRunners = 18;
 inline constexpr int WakuCount = 8;

@@ -45,8 +45,6 @@ class TInbreed {
   // The inbred ancestors, closest first.
   std::span<const _CIInfo> Entries() const { return std::span(entries_).first(count_); }
 
-  bool operator==(const TInbreed& other) const { return std::ranges::equal(Entries(), other.Entries()); }
-
  private:
   class BloodTable;
 

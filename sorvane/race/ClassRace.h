@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "sorvane/foundation/Result.h"
@@ -68,7 +70,7 @@ class TRace {
   Result LoadRaceInfoFromText();
   // The header from the record of a line of the race index. NoData when there is none, Failure when it names no venue.
   Result LoadRaceInfoByRecord(const IndexLine& line);
-  // The entries. Failure when their number is not the runner count, NoData without their file.
+  // The entries. Failure when their number is not the runner count, NoData when there are none.
   Result LoadDenmaInfo();
   // The same for statistics, which pass over entries whose horse number is not drawn yet.
   Result LoadDenmaSummary();
@@ -136,6 +138,49 @@ class TRace {
   std::optional<Yen> AllocateKingaku(StakeMode mode, Yen amount);
 
  private:
+  enum class Undrawn { Number, PassOver };
+
+  std::span<const _MemberInfo> Runners() const { return std::span(members_).first(Tosu()); }
+  std::span<_MemberInfo> Runners() { return std::span(members_).first(Tosu()); }
+  void ResetMember(int umaban);
+  void SetTosu(int tosu);
+  void CalcWakuTables();
+
+  // Whether the race file exists; if not, the user is told.
+  bool CheckRaceFile() const;
+  // Whether the tables have room for that horse number; if not, the day log says so.
+  bool CheckUmaban(const char* source, int umaban) const;
+  void LogOutOfRange(const char* source, const char* what, const QString& number) const;
+  // An error entry whose detail names the race and goes on with `more`.
+  void LogException(const char* operation, const std::exception& error, const QString& more = {}) const;
+
+  void SetRaceInfo(SjisView record);
+  Result LoadEntries(Undrawn undrawn);
+  bool SetEntry(int umaban, SjisView record);
+  Result LoadFarDamLines();
+  // Shows `visit` the pedigree block of each runner that has one; `index` counts from 0.
+  Result VisitPedigrees(const std::function<void(int index, SjisView block)>& visit);
+
+  // The lines of the race's flash file of that type; none once the race record has results.
+  std::vector<Sjis> ReadSokuho(SjisView type) const;
+  void ApplyScratches();
+  void ApplyBodyWeights();
+  void ApplyJockeyChanges();
+
+  void LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs);
+  // The speed figure: by how many tenths of a second the run beat its course's reference time.
+  Shisu CalcRunShisu(SjisView race, SjisView entry);
+
+  void SetMarks(ShisuKind kind);
+  void RankBySogoShisu();
+
+  // Loads bet types that share one odds record.
+  Result LoadOddsRecord(std::span<const Kakeshiki> types);
+  // Takes from `record`, which holds the odds of `type` or is empty, which of its bet types are on sale.
+  void NoteSale(Kakeshiki type, SjisView record);
+  // False when the item is damaged. One without odds, or with a number out of range, is only passed over.
+  bool SetOddsItem(Kakeshiki type, SjisView item);
+
   // Appends a line with its odds and asks no questions.
   void AppendKaime(Kakeshiki type, const Kumiban& kumiban);
 
@@ -154,6 +199,9 @@ class TRace {
   std::array<bool, AllKakeshiki.size()> oddsSold_{};
   char oddsKubun_ = 0;
   std::vector<_KaimeInfo> kaime_;
+
+  // The courses and run times for which the day log has been told that there is no speed figure.
+  std::unordered_set<Sjis, SjisHash, std::equal_to<>> loggedGaps_;
 };
 
 }  // namespace sorvane

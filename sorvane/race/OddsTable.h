@@ -28,8 +28,6 @@ class OddsTable {
   // Costs nothing until the type's odds are set again.
   void Clear(Kakeshiki type);
 
-  bool operator==(const OddsTable&) const = default;
-
  private:
   // By bet type - 1; empty while the type has no odds.
   std::array<std::vector<_OddsCell>, AllKakeshiki.size()> cells_;

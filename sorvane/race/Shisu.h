@@ -16,7 +16,7 @@ inline constexpr std::array AllShisuKinds{ShisuKind::Sogo, ShisuKind::Ketto, Shi
 class Shisu {
  public:
   Shisu() = default;
-  // `value` rounded as "%.1f" rounds it.
+  // `value` rounded as "%.1f" rounds it. One that no sound table gives, such as an infinity, makes an empty index.
   explicit Shisu(double value);
 
   bool empty() const { return !tenths_; }

@@ -1,0 +1,125 @@
+// How the race model finds its runners' past runs and their speed figures.
+#include <ranges>
+
+#include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/ClassReadStructure.h"
+#include "sorvane/foundation/CodeTables.h"
+#include "sorvane/foundation/Dates.h"
+#include "sorvane/foundation/Format.h"
+#include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/race/ClassRace.h"
+#include "sorvane/race/RecordValues.h"
+#include "sorvane/race/ReferenceLayouts.h"
+#include "sorvane/race/ReferenceTables.h"
+
+namespace sorvane {
+namespace {
+
+// Whether the entry holds a final result: of a central, a regional or an overseas race.
+bool IsFinished(SjisView entry) {
+  const char kubun = entry.Byte(SE::DataKubun);
+  return kubun == '7' || kubun == 'A' || kubun == 'B';
+}
+
+void ReadRaceOfRun(SjisView race, _SeisekiCell& run) {
+  run.date = DateOfKey(race[RA::Date]);
+  run.joCode = race[RA::JoCode].ToInt();
+  run.raceNum = race[RA::RaceNum].ToInt();
+  run.shortName = race[RA::ShortName3];
+  run.kigoCode = race[RA::KigoCode];
+  run.jokenCode = race[RA::JokenCode].ToInt();
+  run.kyori = race[RA::Kyori].ToInt();
+  run.tosu = race[RA::TorokuTosu].ToInt();
+
+  const int trackCode = race[RA::TrackCode].ToInt();
+  run.trackCode = AdjustTrackCode(run.joCode, trackCode, race[RA::Date]);
+  if (run.IsBanei()) {
+    run.moisture = ReadMoisture(race[RA::Moisture]);
+  } else {
+    run.babaCode = ChooseByTrack(trackCode, race[RA::TurfBaba].ToInt(), race[RA::DirtBaba].ToInt());
+  }
+}
+
+// `run` holds its race already.
+void ReadEntryOfRun(SjisView entry, _SeisekiCell& run) {
+  run.dataKubun = entry.Byte(SE::DataKubun);
+  run.umaban = entry[SE::Umaban].ToInt();
+  run.chakujun = entry[SE::Chakujun].ToInt();
+  run.ijyoCode = entry[SE::IjyoCode].ToInt();
+  run.time = entry[SE::Time].ToInt();
+  run.timeDiff = entry[SE::TimeDiff].ToInt();
+  run.last3Furlongs = entry[SE::Last3Furlongs].ToInt();
+  run.ninki = entry[SE::Ninki].ToInt();
+  run.blinker = entry[SE::Blinker].ToInt();
+  run.kisyuName = entry[SE::KisyuName3];
+  run.futan = ReadFutan(entry[SE::Futan], run.IsBanei());
+  run.bataiju = entry[SE::Bataiju];
+  for (int i = 0; i < SE::CornerJuni.count; ++i) run.cornerJuni[i] = entry[SE::CornerJuni[i]].ToInt();
+}
+
+QString MissingRaceText(SjisView entry) {
+  return Format(
+      "以下のレースデータが存在しません\r\n\r\n血統登録番号 = %s\r\n馬名 = %s\r\n開催年月日 = %s\r\n競馬場 = %s\r\n"
+      "レース番号 = %dR",
+      entry[SE::HorseId], entry[SE::HorseName], ShortDateText(DateOfKey(entry[SE::Date])),
+      JoCodeToName(entry[SE::JoCode].ToInt()), entry[SE::RaceNum].ToInt());
+}
+
+}  // namespace
+
+Result TRace::LoadKakoInfo() {
+  for (auto& runs : pastRuns_) runs.clear();
+  int umaban = 1;
+  try {
+    if (!CheckRaceFile()) return Result::NoData;
+    const Sjis raceDate = DateKey(key_.date);
+    for (; umaban <= Tosu(); ++umaban) LoadPastRuns(Member(umaban).horseId, raceDate, pastRuns_[umaban - 1]);
+    return Result::Ok;
+  } catch (const std::exception& error) {
+    const QString run = Format("\r\n馬番 = %d\r\n%d前走", umaban, PastRuns(umaban).size());
+    LogException("RaceClass - 過去成績情報読込", error, run);
+    return Result::Failure;
+  }
+}
+
+void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs) {
+  if (horseId.empty()) return;
+  const std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
+  for (const IndexLine& line : lines | std::views::reverse) {
+    if (line[SELine::Date] >= raceDate) continue;
+    const Record entry = services_.store.Read(line);
+    if (!IsFinished(entry)) continue;
+    const Record race = services_.store.Find(RecordKind::RA, line[SELine::RaceKey]);
+    if (!race) {
+      services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entry));
+      continue;
+    }
+    if (runs.size() == MaxPastRuns) return;
+
+    _SeisekiCell run;
+    ReadRaceOfRun(race, run);
+    ReadEntryOfRun(entry, run);
+    run.shisu = CalcRunShisu(race, entry);
+    run.daysToNext = run.date.daysTo(runs.empty() ? key_.date : runs.back().date);
+    if (!runs.empty()) runs.back().daysSincePrevious = run.daysToNext;
+    runs.push_back(run);
+  }
+}
+
+Shisu TRace::CalcRunShisu(SjisView race, SjisView entry) {
+  InlineSjis<KijunLine::Course.length> course(race[RA::JoCode]);
+  course += race[RA::TrackCode];
+  course += race[RA::Kyori];
+  const int reference = tables_.KijunTenths(course);
+  const int time = TimeToTenths(entry[SE::Time].ToInt());
+  if (reference != 0 && time != 0) return Shisu(reference - time);
+
+  // A back-test meets every run ten times, and the day log is held in memory: each gap is worth one line.
+  if (loggedGaps_.insert(course.View() + entry[SE::Time]).second) {
+    services_.log.AddLine(Format("指数計算に必要な値が０／基準タイムキー：%s／基準タイム値：%d／走破タイム：%d",
+                                 course.View(), reference, time));
+  }
+  return {};
+}
+
+}  // namespace sorvane

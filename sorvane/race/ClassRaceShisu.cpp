@@ -1,0 +1,194 @@
+// How the race model turns past runs and factor tables into indices, marks and win rates.
+#include <algorithm>
+#include <cmath>
+
+#include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/Numbers.h"
+#include "sorvane/race/ClassRace.h"
+#include "sorvane/race/ReferenceLayouts.h"
+#include "sorvane/race/ReferenceTables.h"
+#include "sorvane/race/ShisuRules.h"
+
+namespace sorvane {
+namespace {
+
+constexpr std::size_t TimeShisuRuns = 5;
+
+// The lines of one course in the factor tables. A score is a line's FactorScore, and empty when there is no line.
+class CourseFactors {
+ public:
+  CourseFactors(const ReferenceTables& tables, SjisView course) : tables_(tables), course_(course) {}
+
+  // For the kinds of ancestor that the table was made for.
+  SjisView KettoScore(const _MemberInfo& member) const {
+    const auto lines = tables_.Table(Factor::Ketto).Lines();
+    if (lines.empty()) return {};
+    const SjisView sireKind = lines.front()[KettoLine::SireKind];
+    const SjisView damKind = lines.front()[KettoLine::DamKind];
+    return FirstScore(Factor::Ketto, {sireKind, member.SireOfKind(sireKind.ToInt()).id, damKind,
+                                      member.DamOfKind(damKind.ToInt()).id});
+  }
+
+  // With the runner's trainer, or else with any.
+  SjisView KisyuScore(const _MemberInfo& member) const {
+    const Sjis kisyu = Sjis::FromNumber(member.kisyuCode, KisyuLine::KisyuCode.length);
+    const Sjis trainer = Sjis::FromNumber(member.trainerCode, KisyuLine::TrainerCode.length);
+    const SjisView score = FirstScore(Factor::Kisyu, {kisyu, trainer});
+    return score.empty() ? FirstScore(Factor::Kisyu, {kisyu, "00000"}) : score;
+  }
+
+  SjisView UmabanScore(int umaban) const {
+    return FirstScore(Factor::Umaban, {Sjis::FromNumber(umaban, UmabanLine::Umaban.length)});
+  }
+
+  // Of the first line of that ancestor and share of blood whose mating pattern, trimmed, `suits`.
+  SjisView InbreedScore(const _CIInfo& entry, const auto& suits) const {
+    const int blood = entry.BloodThousandths();
+    for (const SjisView line :
+         Find(Factor::Inbreed, {entry.id, Sjis::FromNumber(blood / 1000, 2), ".", Sjis::FromNumber(blood % 1000, 3)})) {
+      if (suits(line[InbreedLine::Pattern].Trimmed())) return line[InbreedLine::Score];
+    }
+    return {};
+  }
+
+  SjisView NoInbreedScore() const { return FirstScore(Factor::Inbreed, {"          00.000"}); }
+
+ private:
+  std::span<const SjisView> Find(Factor factor, std::initializer_list<SjisView> parts) const {
+    InlineSjis<KettoLine::Score.Offset()> key(course_);
+    for (const SjisView part : parts) key += part;
+    return tables_.Table(factor).Find(key);
+  }
+
+  SjisView FirstScore(Factor factor, std::initializer_list<SjisView> parts) const {
+    const auto lines = Find(factor, parts);
+    return lines.empty() ? SjisView() : tables_.Table(factor).ScoreOf(lines.front());
+  }
+
+  const ReferenceTables& tables_;
+  const Sjis course_;
+};
+
+bool HasPattern(const _CIInfo& entry, SjisView pattern) { return entry.GenerationText().View().Trimmed() == pattern; }
+
+Shisu ShisuOfScore(const TConfig& config, SjisView score) {
+  if (score.empty()) return {};
+  return Shisu(config.ShrinkRate(score[FactorScore::Rate], score[FactorScore::Runs], score[FactorScore::Hits]));
+}
+
+// The best figure of the most recent runs.
+Shisu GetTimeShisu(std::span<const _SeisekiCell> runs) {
+  Shisu best;
+  for (const _SeisekiCell& run : runs.first(std::min(runs.size(), TimeShisuRuns))) best = std::max(best, run.shisu);
+  return best;
+}
+
+// The best value of the closest inbred ancestors that were kept.
+Shisu GetInbreedShisu(const TConfig& config, const CourseFactors& factors, std::span<const _CIInfo> entries) {
+  constexpr std::size_t Closest = 12;
+  entries = entries.first(std::min(entries.size(), Closest));
+  if (std::ranges::none_of(entries, &_CIInfo::kept)) return ShisuOfScore(config, factors.NoInbreedScore());
+  Shisu best;
+  for (const _CIInfo& entry : entries) {
+    if (!entry.kept) continue;
+    const auto suits = [&](SjisView pattern) { return pattern.empty() || HasPattern(entry, pattern); };
+    best = std::max(best, ShisuOfScore(config, factors.InbreedScore(entry, suits)));
+  }
+  return best;
+}
+
+// Only the administrator's blend is weighted.
+std::optional<BlendWeights> BlendWeightsOf(const TConfig& config) {
+  if (!config.AdminMode) return std::nullopt;
+  return BlendWeights{ToReal(config.BlendRatioXBR), ToReal(config.BlendRatioXIN), ToReal(config.BlendRatioXTM),
+                      ToReal(config.BlendRatioXKS), ToReal(config.BlendRatioXUM)};
+}
+
+std::array<int, MaxRunners> RankRunners(std::span<const _MemberInfo> runners, ShisuKind kind, double emptyValue) {
+  std::array<Contender, MaxRunners> field;
+  std::ranges::transform(runners, field.begin(), [&](const _MemberInfo& member) {
+    return Contender{member.ShisuOf(kind).value.ValueOr(emptyValue), member.IsScratched()};
+  });
+  return RankValues(std::span(field).first(runners.size()));
+}
+
+// A score's rate as it is written, in hundredths of a percent.
+int WrittenRate(SjisView score) { return std::clamp(std::round(score[FactorScore::Rate].ToReal() * 100), 0.0, 1e4); }
+
+// The score of the closest inbred ancestor that has a rate worth the name.
+SjisView InbreedRateScore(const CourseFactors& factors, std::span<const _CIInfo> entries, bool byPattern) {
+  const auto counts = [](SjisView score) { return WrittenRate(score) >= 10; };
+  if (entries.empty() && counts(factors.NoInbreedScore())) return factors.NoInbreedScore();
+  for (const _CIInfo& entry : entries) {
+    const SjisView score =
+        factors.InbreedScore(entry, [&](SjisView pattern) { return !byPattern || HasPattern(entry, pattern); });
+    if (counts(score)) return score;
+  }
+  return {};
+}
+
+}  // namespace
+
+void TRace::CalcShisu() {
+  const TConfig& config = services_.config;
+  const CourseFactors factors(tables_, GetCourseKey());
+  const auto weights = BlendWeightsOf(config);
+  for (int umaban = 1; umaban <= Tosu(); ++umaban) {
+    _MemberInfo& member = members_[umaban - 1];
+    const BlendParts parts{
+        info_.trackCode == BaneiTrackCode ? Shisu() : ShisuOfScore(config, factors.KettoScore(member)),
+        GetInbreedShisu(config, factors, InbredAncestors(umaban)),
+        GetTimeShisu(PastRuns(umaban)),
+        ShisuOfScore(config, factors.KisyuScore(member)),
+        ShisuOfScore(config, factors.UmabanScore(umaban)),
+    };
+    const Shisu sogo = weights ? GetSogoShisu(parts, *weights) : GetSogoShisu(parts);
+    member.shisu = {{{sogo}, {parts[0]}, {parts[1]}, {parts[2]}, {parts[3]}, {parts[4]}}};
+  }
+  for (const ShisuKind kind : AllShisuKinds) SetMarks(kind);
+  RankBySogoShisu();
+}
+
+void TRace::SetMarks(ShisuKind kind) {
+  const auto ranks = RankRunners(Runners(), kind, NoValue);
+  const int starters = GetSyussoTosu();
+  for (int i = 0; i < Tosu(); ++i) {
+    RankedShisu& shisu = members_[i].ShisuOf(kind);
+    if (shisu.value.empty() && !members_[i].IsScratched()) continue;
+    shisu.rank = ranks[i];
+    shisu.mark = MarkOfRank(ranks[i], starters);
+  }
+}
+
+void TRace::RankBySogoShisu() {
+  const auto ranks = RankRunners(Runners(), ShisuKind::Sogo, 0);
+  for (int i = 0; i < Tosu(); ++i) members_[i].sogoRank = ranks[i];
+}
+
+void TRace::SetRates(Factor factor) {
+  rateTenths_.fill(LeastRate);
+  if (tables_.Table(factor).LinesOf(GetCourseKey()).empty()) return;
+
+  const CourseFactors factors(tables_, GetCourseKey());
+  const auto scoreOf = [&](int umaban) {
+    switch (factor) {
+      case Factor::Ketto: return factors.KettoScore(Member(umaban));
+      case Factor::Inbreed: return InbreedRateScore(factors, InbredAncestors(umaban), services_.config.HaigoBetu);
+      case Factor::Kisyu: return factors.KisyuScore(Member(umaban));
+      default: return factors.UmabanScore(umaban);
+    }
+  };
+  int total = 0;
+  std::vector<int*> starters;
+  for (int umaban = 1; umaban <= Tosu(); ++umaban) {
+    int& rate = rateTenths_[umaban - 1];
+    if (const SjisView score = scoreOf(umaban); !score.empty()) {
+      rate = (WrittenRate(score) + 5) / 10;
+      total += rate;
+    }
+    if (!Member(umaban).IsScratched()) starters.push_back(&rate);
+  }
+  AdjustTanshoRitsu(std::move(starters), total - WholeRate);
+}
+
+}  // namespace sorvane

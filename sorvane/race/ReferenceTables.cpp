@@ -1,0 +1,68 @@
+#include "sorvane/race/ReferenceTables.h"
+
+#include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/ClassDownload.h"
+#include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/CodeTables.h"
+#include "sorvane/race/ReferenceFile.h"
+#include "sorvane/race/ReferenceLayouts.h"
+
+namespace sorvane {
+namespace {
+
+constexpr ReferenceFile KijunFile{"Kijun.DAT", "LoadKijunTime", "基準タイムファイルがありません"};
+
+const ReferenceFile& FileOf(Factor factor) {
+  static constexpr std::array<ReferenceFile, AllFactors.size()> files{{
+      {"ketto.DAT", "LoadKetto", "血統ファイルがありません"},
+      {"Inbreed.DAT", "LoadInbreed", "インブリードファイルがありません"},
+      {"umaban.DAT", "LoadUmaban", "馬番ファイルがありません"},
+      {"kisyu.DAT", "LoadKisyu", "騎手ファイルがありません"},
+  }};
+  return files.at(static_cast<int>(factor) - 1);
+}
+
+}  // namespace
+
+ReferenceTables::ReferenceTables(Services services)
+    : services_(services),
+      factors_{FactorTable(Factor::Ketto), FactorTable(Factor::Inbreed), FactorTable(Factor::Umaban),
+               FactorTable(Factor::Kisyu)} {}
+
+Result ReferenceTables::DownloadKijunTime() try {
+  const QString url = WebAddress(services_.config.MakerHost, "/speeddata/Kijun.TXT");
+  return url.isEmpty() ? Result::Ok : TDownload(services_.log).Get(url, KijunPath());
+} catch (const std::exception& error) {
+  services_.log.LogError(Result::Exception, "基準タイムダウンロード時エラー", error.what());
+  return Result::Failure;
+}
+
+void ReferenceTables::LoadKijunTime() { SetKijunList(CopyLines(KijunFile.Read(services_))); }
+
+void ReferenceTables::LoadFactor(Factor factor) {
+  factors_.at(static_cast<int>(factor) - 1).Assign(FileOf(factor).Read(services_));
+}
+
+void ReferenceTables::LoadAll() {
+  LoadKijunTime();
+  for (const Factor factor : {Factor::Ketto, Factor::Inbreed, Factor::Kisyu, Factor::Umaban}) LoadFactor(factor);
+}
+
+QString ReferenceTables::KijunPath() const { return KijunFile.Path(services_.config); }
+
+QString ReferenceTables::FactorPath(Factor factor) const { return FileOf(factor).Path(services_.config); }
+
+void ReferenceTables::SetKijunList(std::vector<Sjis> lines) {
+  kijunTenths_.clear();
+  kijunList_ = std::move(lines);
+  for (const Sjis& line : kijunList_) {
+    kijunTenths_.try_emplace(line[KijunLine::Course], TimeToTenths(line[KijunLine::Time].ToInt()));
+  }
+}
+
+int ReferenceTables::KijunTenths(SjisView courseKey) const {
+  const auto found = kijunTenths_.find(courseKey);
+  return found == kijunTenths_.end() ? 0 : found->second;
+}
+
+}  // namespace sorvane
