@@ -15,14 +15,21 @@ typedef uint16_t WideUnit;
 
 // WideStringMake(units, length) gives a new string, or null when memory is short; WideStringFree(string) frees it.
 #ifdef _WIN32
-#include <oleauto.h>
-#include <windows.h>
+// Declared here because <windows.h> would take names such as MessageBox from everyone who includes this.
+#ifdef __cplusplus
+extern "C" {
+#endif
+__declspec(dllimport) wchar_t* __stdcall SysAllocStringLen(const wchar_t*, unsigned int);
+__declspec(dllimport) void __stdcall SysFreeString(wchar_t*);
+#ifdef __cplusplus
+}
+#endif
 
 static inline WideUnit* WideStringMake(const WideUnit* units, uint32_t length) {
-  return (WideUnit*)SysAllocStringLen((const OLECHAR*)units, length);
+  return (WideUnit*)SysAllocStringLen((const wchar_t*)units, length);
 }
 
-static inline void WideStringFree(WideUnit* string) { SysFreeString((BSTR)string); }
+static inline void WideStringFree(WideUnit* string) { SysFreeString((wchar_t*)string); }
 #else
 static inline WideUnit* WideStringMake(const WideUnit* units, uint32_t length) {
   if (length > INT32_MAX / sizeof(WideUnit)) return NULL;

@@ -1,0 +1,19 @@
+#include "platform/Disk.h"
+
+#include <windows.h>
+
+#include <io.h>
+
+#include <QFileDevice>
+#include <QFileInfo>
+
+namespace platform {
+
+bool FlushFile(QFileDevice& file) {
+  return file.flush() && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+}
+
+// NTFS journals a change of names by itself, in order, and Windows documents no call to flush a folder.
+bool FlushFolder(const QString& folder) { return QFileInfo(folder).isDir(); }
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/System.h"
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
+#include <wininet.h>
+
+#include <QFileInfo>
+
+namespace platform {
+
+QString ProgramFolder() {
+  constexpr DWORD LongestPath = 32768;
+  std::wstring path(LongestPath, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), LongestPath));
+  return QFileInfo(QString::fromStdWString(path)).absolutePath();
+}
+
+bool HasAdministratorRights(const QString&) { return IsUserAnAdmin(); }
+
+bool HasNetworkConnection() {
+  DWORD kind = 0;
+  return InternetGetConnectedState(&kind, 0);
+}
+
+// A thread that its host put into another kind of apartment stays there, and is not ours to take out of it.
+ComScope::ComScope() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+
+ComScope::~ComScope() {
+  if (entered_) CoUninitialize();
+}
+
+}  // namespace platform
