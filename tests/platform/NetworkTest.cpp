@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "platform/Ftp.h"
+#include "platform/Http.h"
+#include "platform/IniFile.h"
+
+namespace platform {
+namespace {
+
+// Runs servers.py for one test.
+class Network : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(QProcess::startDetached("/usr/bin/python3", {TEST_SERVERS_SCRIPT}, folder_.path()));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(folder_.filePath("ports.ini")); }, 60'000));
+  }
+
+  QString Host(const QString& scheme, const QString& name = "localhost") const {
+    return name + ':' + IniFile(folder_.filePath("ports.ini")).ReadString("Ports", scheme);
+  }
+  QString Http(const QString& path) const { return "http://" + Host("http", "127.0.0.1") + path; }
+  QString Https(const QString& path) const { return "https://" + Host("https") + path; }
+
+  QTemporaryDir folder_;
+};
+
+TEST_F(Network, HttpSessionKeepsCookiesInflatesAndEncodesForms) {
+  HttpSession session({.userAgent = "Agent/1", .headers = {"X-Extra: yes"}});
+  EXPECT_EQ(session.Post(Http("/login"), {}).body, "welcome");
+  EXPECT_EQ(session.Get(Http("/header/Cookie")).body, "id=7");
+  EXPECT_EQ(session.PostOnce(Http("/header/Cookie"), {}).body, "id=7");
+  EXPECT_EQ(HttpSession().Get(Http("/header/Cookie")).body, "");
+  EXPECT_EQ(session.Get(Http("/header/User-Agent")).body, "Agent/1");
+  EXPECT_EQ(session.Get(Http("/redirect/header/X-Extra")).body, "yes");
+  EXPECT_EQ(session.Post(Http("/form"), {{"a", "1&b=2 +"}, {"c", "\xB0\xA1"}}).body, "a=1%26b%3D2%20%2B&c=%B0%A1");
+  EXPECT_EQ(session.Get(Http("/missing")).status, 404);
+}
+
+TEST_F(Network, PostOnceIsNeverRepeated) {
+  HttpSession session;
+  ASSERT_EQ(session.Get(Http("/login")).status, 200);  // leaves a connection open
+  const HttpReply reply = session.PostOnce(Http("/drop"), {{"bet", "1"}});
+  EXPECT_EQ(reply.status, 0);
+  EXPECT_TRUE(reply.requestSent);
+  EXPECT_EQ(session.PostOnce(Http("/redirect/drop"), {{"bet", "1"}}).status, 307);
+  EXPECT_EQ(session.Get(Http("/dropped")).body, "1");
+}
+
+TEST_F(Network, AnIncompleteReplyIsNoReply) {
+  HttpSession session({.replyTimeout = std::chrono::milliseconds(500)});
+  for (const QString& url : {Http("/half"), Http("/silence"), "file:///" + folder_.filePath("ports.ini")}) {
+    const HttpReply reply = session.Get(url);
+    EXPECT_EQ(reply.status, 0) << qPrintable(url);
+    EXPECT_EQ(reply.body, "");
+    EXPECT_FALSE(reply.failure.isEmpty());
+  }
+}
+
+TEST_F(Network, HttpsSendsNothingToAServerThatItCannotVerify) {
+  const QString caFile = folder_.filePath("認証局.pem");
+  ASSERT_TRUE(QFile::copy(folder_.filePath("ca.pem"), caFile));
+  HttpSession trusting({.caFile = caFile});
+  const HttpReply welcome = trusting.Get(Https("/login"));
+  EXPECT_EQ(welcome.body, "welcome") << qUtf8Printable(welcome.failure);
+  EXPECT_EQ(trusting.Get(Https("/redirect/" + Http("/login"))).status, 0);
+
+  const HttpReply unknownIssuer = HttpSession().PostOnce(Https("/form"), {});
+  const HttpReply otherName = trusting.PostOnce("https://" + Host("https", "127.0.0.1") + "/form", {});
+  for (const HttpReply& reply : {unknownIssuer, otherName}) {
+    EXPECT_EQ(reply.status, 0);
+    EXPECT_FALSE(reply.requestSent);
+  }
+}
+
+TEST_F(Network, FtpUploadReplacesTheRemoteFile) {
+  FtpClient client(Host("ftp"), "sorvan", "p@ss:word/12");
+  ASSERT_EQ(client.Connect(), std::nullopt);
+  ASSERT_EQ(client.Upload("/a #1.txt", std::string(200'000, 'x')), std::nullopt);
+  ASSERT_EQ(client.Upload("/a #1.txt", "\xB0\xA1\r\n\n"), std::nullopt);
+  QFile stored(folder_.filePath("a #1.txt"));
+  ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+  EXPECT_EQ(stored.readAll().toStdString(), "\xB0\xA1\r\n\n");
+
+  EXPECT_NE(client.Upload("/missing/a.txt", "x"), std::nullopt);
+  EXPECT_NE(FtpClient(Host("ftp"), "sorvan", "wrong").Connect(), std::nullopt);
+  EXPECT_NE(FtpClient("", "sorvan", "").Upload("/a.txt", "x"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace platform
