@@ -69,11 +69,14 @@ TEST_F(Network, HttpsSendsNothingToAServerThatItCannotVerify) {
   EXPECT_EQ(welcome.body, "welcome") << qUtf8Printable(welcome.failure);
   EXPECT_EQ(trusting.Get(Https("/redirect/" + Http("/login"))).status, 0);
 
-  const HttpReply unknownIssuer = HttpSession().PostOnce(Https("/form"), {});
-  const HttpReply otherName = trusting.PostOnce("https://" + Host("https", "127.0.0.1") + "/form", {});
-  for (const HttpReply& reply : {unknownIssuer, otherName}) {
-    EXPECT_EQ(reply.status, 0);
-    EXPECT_FALSE(reply.requestSent);
+  const std::pair<const char*, HttpReply> refusals[] = {
+      {"system's authorities", HttpSession().PostOnce(Https("/form"), {})},
+      {"missing CA file", HttpSession({.caFile = folder_.filePath("missing.pem")}).PostOnce(Https("/form"), {})},
+      {"other name", trusting.PostOnce("https://" + Host("https", "127.0.0.1") + "/form", {})},
+  };
+  for (const auto& [why, reply] : refusals) {
+    EXPECT_EQ(reply.status, 0) << why;
+    EXPECT_FALSE(reply.requestSent) << why;
   }
 }
 
