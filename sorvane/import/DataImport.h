@@ -10,7 +10,7 @@
 #include "sorvane/foundation/Result.h"
 #include "sorvane/foundation/Services.h"
 #include "sorvane/foundation/Sjis.h"
-#include "sorvane/import/LinkKind.h"
+#include "sorvane/import/LinkControl.h"
 
 namespace sorvane {
 
@@ -24,7 +24,7 @@ inline constexpr char OddsDataSpec[] = "0B30";
 bool IsLinkInstalled(LinkKind kind, const QString& programFolder);
 
 // Sorts and indexes what a stopped, failed or killed set-up of either link left behind; quick when there is nothing.
-// Every import does it first, and the start-up does it once the store is open. A failure makes an error entry.
+// The start-up does it once the store is open, and no import merges before it is done. A failure makes an error entry.
 Result FinishLeftOverWork(const Services& services, ImportMonitor& monitor);
 
 // All that Sorvane does through one data link. The control is created on first use. No operation throws: where the
@@ -34,21 +34,21 @@ class DataImport {
   // Without `control`, the one installed for `kind` is used.
   DataImport(LinkKind kind, const Services& services, std::unique_ptr<platform::DataLink> control = nullptr);
 
-  LinkKind Kind() const { return kind_; }
+  LinkKind Kind() const { return control_.Kind(); }
   // The native window that is to own the control's own windows.
-  void SetParentWindow(std::uintptr_t handle) { parentWindow_ = handle; }
+  void SetParentWindow(std::uintptr_t handle) { control_.SetParentWindow(handle); }
 
   // 0 when the control is ready; -999 when it answered "エラーを特定できません", -1 for any other failure.
   [[nodiscard]] int GetStatusCode();
   // The control's version as four digits ("0490") and dotted ("4.9.0"); empty without a control.
-  QString Version();
+  QString Version() { return control_.Version(); }
   QString GetVersionText();
   // The folder in which the control keeps its downloads; empty without a control.
   QString GetSavePath();
   // Shows the control's own settings window.
   void SetUIProperties();
   // "-301 （認証エラー）" for a code of this link's control.
-  QString GetErrorText(int code) const;
+  QString GetErrorText(int code) const { return LinkErrorText(Kind(), code); }
 
   // Tests the data service: the control's answer to opening recent races, or -999. The regional test also sets
   // `NVLinkUsable`.
@@ -56,7 +56,7 @@ class DataImport {
 
   // The imports of the start-up: races, horses, pedigrees or code changes, then today's race information and flash
   // data. The regional link also asks for the day after tomorrow, and for the day after that for an `administrator`.
-  // Failures go to the day log.
+  // Failures go to the day log, and the next import is tried all the same.
   void ImportAtStartUp(ImportMonitor& monitor, bool administrator);
   // A manual run of the import window.
   void RunImport(const ImportPlan& plan, ImportMonitor& monitor);
@@ -78,14 +78,8 @@ class DataImport {
  private:
   friend class RakutenRoute;
 
-  // Throws DataLinkError when it cannot be had.
-  platform::DataLink& Control();
-
-  const LinkKind kind_;
   const Services services_;
-  std::unique_ptr<platform::DataLink> control_;
-  bool initialized_ = false;
-  std::uintptr_t parentWindow_ = 0;
+  LinkControl control_;
 };
 
 // Both links. The main window owns them and hands them on by reference.

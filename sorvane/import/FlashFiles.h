@@ -12,11 +12,19 @@
 
 namespace sorvane {
 
+constexpr bool IsFlashType(SjisView type) { return type == "WE" || type == "WH" || type == "AV" || type == "JC"; }
+
+// The folder of the day "yyyymmdd".
+QString FlashFolder(const QString& programFolder, SjisView date);
+
+// Whether a received flash record is long enough, and its venue and race fit to stand in a file name.
+bool NamesFlashFile(SjisView line);
+
 // The file of flash records of `type` that belongs to the race with this key, whether it exists or not.
 QString FlashFilePath(const QString& programFolder, SjisView type, SjisView raceKey);
 
-// Replaces the link's flash files of the day ("yyyymmdd") by those that `lines` make, and leaves the other link's
-// alone. Throws FileError.
+// Replaces the link's flash files of the day by those that `lines` name, and leaves the other link's alone.
+// Throws FileError.
 void FlushSokuhoFiles(const QString& programFolder, LinkKind link, SjisView date, std::vector<Sjis> lines);
 
 }  // namespace sorvane

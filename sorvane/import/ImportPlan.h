@@ -1,4 +1,4 @@
-// From the user's choices in an import window to the data specs of a run.
+// What a manual run is to fetch.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,12 @@
 #include "sorvane/import/LinkKind.h"
 
 namespace sorvane {
+
+// The regional data spec of code changes, and the from-time that fetches them all.
+inline constexpr char CodeChangeSpec[] = "CHAN";
+inline constexpr char FirstCodeChangeTime[] = "20050101000000";
+// The central data spec of breeding horses and offspring.
+inline constexpr char PedigreeSpec[] = "BLDN";
 
 enum class ImportMode { Differential, Individual, Setup, CodeChange };
 
@@ -26,8 +32,8 @@ struct RecordFilter {
   bool accumulated = true;
   bool pedigree = true;
 
-  // Whether a file of `dataSpec` that begins with a record of `type` is read.
-  bool FilterRecordType(LinkKind link, const QString& dataSpec, SjisView type) const;
+  // Whether records of `type` are taken.
+  bool FilterRecordType(LinkKind link, SjisView type) const;
 };
 
 struct ImportPlan {

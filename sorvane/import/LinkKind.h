@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace sorvane {
 
 // The two data links: JV-Link brings central racing, NV-Link regional racing.
@@ -13,12 +15,18 @@ struct LinkTraits {
   const char* product;     // the control's name for people
   const char* area;        // "中央" or "地方"
   const char* caption;     // of the import window; also the tag of its day-log lines
-  const char* runTitle;    // heads the first and the last line of a manual run
+  const char* runStart;    // the first line of a manual run
+  const char* runEnd;      // and its last
   int firstYear;           // of the data that a set-up can fetch
   int testDays;            // how far back the test of the data service asks
 };
 
 const LinkTraits& TraitsOf(LinkKind kind);
+
+// "-301 （認証エラー）" for a code of the link's control.
+QString LinkErrorText(LinkKind kind, int code);
+// Whether a download that ends with this code stops the whole run.
+bool IsErrorSerious(int code);
 
 // The regional control's versions from which on it offers a set-up, and code changes.
 inline constexpr char NVSetupVersion[] = "0203";

@@ -1,0 +1,186 @@
+#include "sorvane/import/ClassTables.h"
+
+#include <QFileInfo>
+
+#include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/ClassReadStructure.h"
+#include "sorvane/foundation/DataPaths.h"
+#include "sorvane/foundation/Messenger.h"
+#include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/foundation/jString.h"
+#include "sorvane/import/FlashFiles.h"
+#include "sorvane/import/ImportMonitor.h"
+#include "sorvane/import/MergeRules.h"
+
+namespace sorvane {
+namespace {
+
+// From this data kind on, a race's results are final.
+constexpr int FinalDataKubun = 7;
+
+void RequireLength(SjisView record, bool fits) {
+  if (fits && record.Bytes().ends_with(CrLf.Bytes())) return;
+  throw RecordError("レコード長が不正です（" + std::to_string(record.size()) + "バイト）");
+}
+
+// Odds and code changes count only with a data kind that is a number above 0.
+bool HasDataKubun(SjisView record) { return record[RecordHead::DataKubun].ToInt() != 0; }
+
+SjisView WithoutCrLf(SjisView record) {
+  return record.Bytes().ends_with(CrLf.Bytes()) ? record.Left(record.size() - CrLf.size()) : record;
+}
+
+// As much of a record as the splash or a box has room for.
+QString HeadText(SjisView record) { return JCopy(WithoutCrLf(record), 1, 64).ToText(); }
+
+// As much of a record as its error entry quotes.
+Sjis DetailOf(SjisView record) {
+  const SjisView type = record[RecordHead::Type];
+  if (type == "NU") return BuildUMFromNU(record);
+  if (type == "TC") return Sjis(record.Left(19));
+  return Sjis(type == "RA" || type == "SE" || type == "HR" || type == "SK" ? record.Left(30) : record);
+}
+
+// The step at which opening `path` for writing fails; null when it opens.
+const char* FailingOpeningStep(const QString& path, bool secondCopy) {
+  const QFileInfo file(path);
+  if (!QFileInfo(file.path()).isDir()) return "ディレクトリ作成前";
+  if (!file.exists()) return "ファイル作成前";
+  if (QFile(path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return nullptr;
+  return secondCopy ? "fs2初期化前" : "fs初期化前";
+}
+
+}  // namespace
+
+TTables::TTables(LinkKind link, const Services& services, ImportMonitor& monitor, bool setupMode)
+    : link_(link),
+      services_(services),
+      monitor_(monitor),
+      setupMode_(setupMode),
+      refuge_(services.config.ProgramFolder) {}
+
+Result TTables::ReflectRecord(SjisView record) {
+  if (monitor_.HasStatusLine())
+    monitor_.SetStatusText(TraitsOf(link_).area + HeadText(record));
+  onSecondCopy_ = false;
+  try {
+    Dispatch(record[RecordHead::Type], record);
+    return Result::Ok;
+  } catch (const RecordError& error) {
+    // A changed layout spoils every record of its type; one box says enough.
+    LogFailure(record, error.what(), !std::exchange(refusedBefore_, true));
+    return Result::Ignored;
+  } catch (const std::exception& error) {
+    LogFailure(record, error.what(), !ShowOpeningFailure(record));
+    return Result::Failure;
+  }
+}
+
+Result TTables::Finish(bool complete, bool durable) {
+  try {
+    if (complete) codeChanges_.Apply(services_.store, monitor_);
+    refuge_.Flush();
+    durable ? services_.store.Flush() : services_.store.WriteOut();
+    return Result::Ok;
+  } catch (const std::exception& error) {
+    services_.log.LogError(Result::Failure, Operation("CloseOutFile"), error.what());
+    return Result::Failure;
+  }
+}
+
+void TTables::Dispatch(SjisView type, SjisView record) {
+  if (type == "SE") return ReflectSEText(record);
+  if (type == "SK") return ReflectSKText(record);
+  if (type == "NU") return ReflectNUText(record);
+  if (type == "CD") return ReflectCDText(record);
+  if (type == "TC") return ReflectSokuhoTC(record);
+  if (IsFlashType(type)) return AddSokuhoLine(record);
+  if (type == "UM" && link_ == LinkKind::Regional) return;
+  if (const std::optional<RecordKind> kind = RecordKindOfType(type)) Store(*kind, record);
+}
+
+void TTables::Store(RecordKind kind, SjisView record) {
+  RequireLength(record, record.size() == FormatOf(kind).length);
+  if (setupMode_)
+    services_.store.Append(kind, record);
+  else if (IsIndexed(kind) || HasDataKubun(record))
+    Merge(kind, record);
+}
+
+void TTables::Merge(RecordKind kind, SjisView record) {
+  services_.store.Merge(kind, record, [link = link_, kind](SjisView stored, SjisView received) {
+    return Replaces(link, kind, stored, received);
+  });
+}
+
+void TTables::ReflectSEText(SjisView record) {
+  if (setupMode_ && link_ == LinkKind::Central && record[SE::Umaban] == "00") return;
+  Store(RecordKind::SE, record);
+  onSecondCopy_ = true;
+  Store(RecordKind::SD, record);
+}
+
+void TTables::ReflectSKText(SjisView record) {
+  RequireLength(record, record.size() == SK::Length);
+  refuge_.Add(record[SK::HorseId]);
+  Store(RecordKind::SK, BuildSKRecord(record));
+}
+
+void TTables::ReflectNUText(SjisView record) {
+  RequireLength(record, WithoutCrLf(record).size() >= NU::MinLength);
+  Store(RecordKind::UM, BuildUMFromNU(record));
+}
+
+void TTables::ReflectCDText(SjisView record) {
+  RequireLength(record, record.size() == CD::Length);
+  if (!HasDataKubun(record)) return;
+  Merge(RecordKind::CD, record);
+  codeChanges_.Add(record);
+}
+
+void TTables::ReflectSokuhoTC(SjisView record) {
+  RequireLength(record, record.size() == TC::Length);
+  Sjis race(services_.store.Find(RecordKind::RA, RaceKeyOf(record)));
+  if (race.empty() || race[RA::DataKubun].ToInt() >= FinalDataKubun) return;
+  race.Put(RA::HassoTime, record[TC::HassoTime]);
+  services_.store.Overwrite(RecordKind::RA, race);
+}
+
+void TTables::AddSokuhoLine(SjisView record) {
+  const SjisView line = WithoutCrLf(record);
+  if (!NamesFlashFile(line)) throw RecordError("場コードまたはレース番号が不正です");
+  flashLines_.emplace_back(line);
+}
+
+QString TTables::Operation(const QString& step) const {
+  return QString("ClassTables") + TraitsOf(link_).letters + " - " + step;
+}
+
+void TTables::LogFailure(SjisView record, const QString& message, bool showBox) {
+  const SjisView type = record[RecordHead::Type];
+  QString step = "Reflect" + (onSecondCopy_ ? "SD" : type == "NU" ? "UM" : type.ToText()) + "Text";
+  if (type == "TC") step = "ReflectSokuhoTC";
+  if (IsFlashType(type)) step = "AddSokuhoLine";
+  const QString detail = WithoutCrLf(DetailOf(record)).ToText();
+  if (showBox)
+    services_.log.LogError(Result::Failure, Operation(step), message, detail);
+  else
+    services_.log.LogErrorQuiet(Result::Failure, Operation(step), message, detail);
+  services_.log.AddLine(WithoutCrLf(record).ToText());
+}
+
+// Tells whether the record's file is one that cannot be opened, and if so shows that.
+bool TTables::ShowOpeningFailure(SjisView record) {
+  const std::optional<RecordKind> kind = onSecondCopy_ ? RecordKind::SD : RecordKindOfType(record[RecordHead::Type]);
+  if (!kind) return false;
+  const Sjis stored = kind == RecordKind::SK ? BuildSKRecord(record) : Sjis(record);
+  const QString path = GetRecordFileName(services_.config.ProgramFolder, *kind, stored);
+  const char* step = FailingOpeningStep(path, onSecondCopy_);
+  if (!step) return false;
+  services_.messenger.Error("例外発生\r\n" + Operation(onSecondCopy_ ? "OpenOutFile2" : "OpenOutFile") +
+                            "\r\nファイル名 = " + path + "\r\n" + step + "\r\n" + HeadText(record));
+  return true;
+}
+
+}  // namespace sorvane
