@@ -61,8 +61,7 @@ TTables::TTables(LinkKind link, const Services& services, ImportMonitor& monitor
       refuge_(services.config.ProgramFolder) {}
 
 Result TTables::ReflectRecord(SjisView record) {
-  if (monitor_.HasStatusLine())
-    monitor_.SetStatusText(TraitsOf(link_).area + HeadText(record));
+  if (monitor_.HasStatusLine()) monitor_.SetStatusText(TraitsOf(link_).area + HeadText(record));
   onSecondCopy_ = false;
   try {
     Dispatch(record[RecordHead::Type], record);

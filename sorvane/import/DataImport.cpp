@@ -6,11 +6,11 @@
 #include "platform/Clock.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/CourseImages.h"
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/RacingRules.h"
-#include "sorvane/foundation/PicturePaths.h"
 
 namespace sorvane {
 

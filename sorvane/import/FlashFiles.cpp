@@ -14,7 +14,9 @@ namespace sorvane {
 namespace {
 
 // The venue and, but for the weather, the race.
-Sjis PlaceOf(SjisView type, SjisView joCode, SjisView raceNum) { return joCode + (type == "WE" ? SjisView() : raceNum); }
+Sjis PlaceOf(SjisView type, SjisView joCode, SjisView raceNum) {
+  return joCode + (type == "WE" ? SjisView() : raceNum);
+}
 
 Sjis PlaceOf(SjisView line) { return PlaceOf(line[RaceHead::Type], line[RaceHead::JoCode], line[RaceHead::RaceNum]); }
 
@@ -22,7 +24,7 @@ QString FileName(SjisView type, SjisView place) { return (type + place + ".dat")
 
 LinkKind LinkOfFile(const QString& name) {
   return IsRegionalJo(name.mid(RaceHead::Type.length, RaceHead::JoCode.length).toInt()) ? LinkKind::Regional
-                                                                                       : LinkKind::Central;
+                                                                                        : LinkKind::Central;
 }
 
 bool InTextOrder(const Sjis& a, const Sjis& b) {

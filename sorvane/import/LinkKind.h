@@ -31,5 +31,7 @@ bool IsErrorSerious(int code);
 // The regional control's versions from which on it offers a set-up, and code changes.
 inline constexpr char NVSetupVersion[] = "0203";
 inline constexpr char NVCodeChangeVersion[] = "0307";
+// Where its installer lies on the regional data provider's web host.
+inline constexpr char NVInstallerPath[] = "/NAR-VAN/UmaConn/UmaConn.msi";
 
 }  // namespace sorvane

@@ -25,12 +25,13 @@ int RakutenRoute::RakutenLoginWith(const QString& userId, const QString& passwor
     control->SetParentWindow(control.ParentWindow());
     const int code = control->Login(userId, password);
     if (code != platform::LinkCode::NotClosed) return code;
-    control->Logout();
+    RakutenLogout();
     return control->Login(userId, password);
   });
 }
 
 int RakutenRoute::RakutenLogout() {
+  regional_.services_.config.RakutenLoggedIn = false;
   LinkControl& control = regional_.control_;
   return control.Attempt("RakutenLogout", Broken, [&] { return control->Logout(); });
 }

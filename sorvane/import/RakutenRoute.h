@@ -19,6 +19,7 @@ class RakutenRoute {
   [[nodiscard]] int RakutenLogin();
   // The same with the given texts; "show" and "form" make the control show its own account form.
   int RakutenLoginWith(const QString& userId, const QString& password);
+  // Also clears `RakutenLoggedIn`, so that a bet after a deposit logs in again.
   int RakutenLogout();
 
   // Sends the bet lines, once, and books what was bought in the day's regional balance when that is being kept.

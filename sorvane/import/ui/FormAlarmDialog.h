@@ -38,7 +38,6 @@ class AlarmDialog : public QDialog {
   QLabel* lblMsg2_;
   QHBoxLayout* buttonRow_;
   std::vector<QPushButton*> buttons_;
-  int width_ = 0;
 };
 
 class TfrmAlarmDialog : public AlarmDialog {

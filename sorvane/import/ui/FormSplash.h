@@ -4,6 +4,8 @@
 
 #include "sorvane/import/ImportMonitor.h"
 
+class QTimer;
+
 namespace sorvane {
 
 class ProductPanel;
@@ -29,11 +31,15 @@ class TfrmSplash : public QWidget, public ImportMonitor {
   // The splash has closed: time to enable the main window.
   void Closed();
 
+ protected:
+  bool event(QEvent* event) override;
+
  private:
   void timSplashTimer();
   void TryClose();
 
   ProductPanel* panel_;
+  QTimer* timSplash_;
   EventPump pump_;
   bool minimumTimeOver_ = false;
   bool startUpDone_ = false;
