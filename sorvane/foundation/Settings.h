@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 
+#include "sorvane/foundation/DateRange.h"
 #include "sorvane/foundation/Yen.h"
 
 namespace sorvane {
@@ -18,15 +19,9 @@ QString ColorToHtmlText(ColorValue color);
 
 enum class SetupState : std::uint8_t { NotSetUp = 0, SetUp = 1, Declined = 2 };
 
-// Boxes as the user last filled them.
+// Two boxes as the user last filled them.
 struct TextRange {
   QString from, to;
-};
-struct DateTexts {
-  QString year, month, day;
-};
-struct DateRangeTexts {
-  DateTexts from, to;
 };
 
 // The size that a window last had; 0 for none.
@@ -37,7 +32,7 @@ struct WindowSize {
 
 // How one factor was last totalled.
 struct FacterSyukeiSettings {
-  DateRangeTexts range;         // of the saved table
+  DateTexts range;              // of the saved table
   bool FacterSyukeiDef = true;  // no table has been saved yet
   QString SyukeiChakujun = "6";
   QString SyukeiDataNum = "10";
@@ -79,7 +74,7 @@ struct Settings {
   std::array<ColorValue, 5> MarkRankColor{0x0000FF, 0xFF00FF, 0x4080FF, 0x800040, 0x008000};
   QString RaceBrowseDispArea = "中央・地方";
   int SortRaceBrowseIndex = 0;
-  DateTexts KakoRaceShow;
+  QString KakoRaceShowYY, KakoRaceShowMM, KakoRaceShowDD;
   int OutputTextFileMaxRow = 20;
 
   // Indices: the rate rule, and the blend's weights in percent.
@@ -117,14 +112,14 @@ struct Settings {
   int HaigoMIndex = 0;
   bool ChokyosiBetu = false;
   bool HaigoBetu = false;
-  DateRangeTexts TvnrOutput;
+  DateTexts TvnrOutput;
   bool TvnrOutputChkKetto = true;
   bool TvnrOutputChkInbreed = true;
   bool TvnrOutputChkUmaban = true;
   bool TvnrOutputChkKisyu = true;
 
   // The back-test's last conditions. A choice of -1 is none.
-  DateRangeTexts SimulationJokenDate;
+  DateTexts SimulationJokenDate;
   TextRange SimulationJokenKyori, SimulationJokenTosu, SimulationJokenRaceNo, SimulationJokenOdds;
   std::array<TextRange, 3> SimulationJokenNinkiOdds;  // of the first, second and third favourite
   std::array<TextRange, 3> SimulationJokenRank, SimulationJokenPercent;

@@ -74,15 +74,9 @@ class Section {
     Key(stem + "Width", size.width);
   }
 
-  void Date(const QString& stem, const char* yearWord, const QString& tail, DateTexts& date) const {
-    Key(stem + yearWord + tail, date.year);
-    Key(stem + "MM" + tail, date.month);
-    Key(stem + "DD" + tail, date.day);
-  }
-
-  void DateRange(const QString& stem, const char* yearWord, const QString& tail, DateRangeTexts& range) const {
-    Date(stem, yearWord, "1" + tail, range.from);
-    Date(stem, yearWord, "2" + tail, range.to);
+  void DateRange(const QString& stem, const QString& yearWord, const QString& tail, DateTexts& texts) const {
+    const QString parts[] = {yearWord + "1", "MM1", "DD1", yearWord + "2", "MM2", "DD2"};
+    for (int box = 0; box < DateBoxCount; ++box) Key(stem + parts[box] + tail, texts[box]);
   }
 
  private:
@@ -145,7 +139,7 @@ void DisplayKeys(const Section& section, Settings& settings) {
   section.Kept({"BachuHeikinTekichuRitsuMulti"}, false);
   section.Kept({"DenmaPackTohyoKakeshiki"}, Byte{4});
   section.Kept({"SeisekiCommentHeight"}, Word{445});
-  section.Date("KakoRaceShow", "YY", "", settings.KakoRaceShow);
+  KEY(KakoRaceShowYY), KEY(KakoRaceShowMM), KEY(KakoRaceShowDD);
   KEY(ShushiKanriRaceHeight), KEY(OutputTextFileMaxRow);
 }
 
