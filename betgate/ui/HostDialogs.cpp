@@ -82,7 +82,7 @@ bool HostDialogs::ShowBox(Box kind, const QString& text) {
   box.setIcon(kind == Box::Error ? QMessageBox::Critical : QMessageBox::Information);
   box.setWindowTitle(kind == Box::Error ? "エラー" : "情報");
   box.setTextFormat(Qt::PlainText);  // the text may come from the server
-  box.setText(text);
+  box.setText(QString(text).replace("\r\n", "\n"));
   if (kind == Box::Error) box.addButton(QMessageBox::Ok);
   if (kind != Box::Error) box.addButton(QMessageBox::Yes)->setText("はい(&Y)");
   if (kind == Box::Question) box.addButton(QMessageBox::No)->setText("いいえ(&N)");
