@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "betgate/ClassBetPara.h"
+#include "betgate/ClassJson.h"
+#include "betgate/ClassWin5Para.h"
+#include "betgate/Confirmation.h"
+#include "betgate/Encoders.h"
+#include "betgate/Redactor.h"
+#include "tests/betgate/BetLines.h"
+#include "tests/support/Printers.h"
+
+namespace betgate {
+namespace {
+
+QString Record(const TestBet& bet, int slot = 0) {
+  QString record;
+  EXPECT_EQ(ConvertBetPara(slot, bet.Line(), {2024, 9, 1}, record), Result::Ok);
+  return record;
+}
+
+QString EntryReply(const QStringList& records) { return R"({"erc":"000","nb":[")" + records.join(R"(",")") + "\"]}"; }
+
+TEST(Json, FlattensAReply) {
+  TJson json;
+  ASSERT_EQ(json.SetJson(R"({"erc":"000","x":{"erc":1,"nb":["no"]},"nb":["a","b"],"tot":123,"f":1.50,"nm":"馬"})"),
+            Result::Ok);
+  EXPECT_EQ(json.GetValue("erc"), "000");
+  EXPECT_EQ(json.GetValue("tot"), "123");
+  EXPECT_EQ(json.GetValue("f"), "1.50");
+  EXPECT_EQ(json.GetValue("nm"), "馬");
+  EXPECT_EQ(json.GetValue("absent"), "");
+  EXPECT_EQ(json.KaimePara(), QStringList({"a", "b"}));
+}
+
+TEST(Json, KeepsNothingOfWhatIsNotOneSoundObject) {
+  for (const char* text : {"", "[]", "1", R"({"erc":"000")", R"({"erc":"000"}{})", R"({"erc":"000","erc":"000"})",
+                           R"({"erc":"000","nb":"a"})", R"({"erc":"000","gnb":{}})"}) {
+    TJson json;
+    EXPECT_NE(json.SetJson(text), Result::Ok) << text;
+    EXPECT_FALSE(json.ReportsSuccess()) << text;
+  }
+}
+
+TEST(BetPara, CountsAndNamesCombinations) {
+  const struct {
+    TestBet bet;
+    int count;
+    const char* caption;
+  } cases[] = {
+      {{3, '2', {{1, 2, 8}}}, 3, "1,2,8"},
+      {{3, '3', {{4}, {}, {2, 4, 7}}}, 3, "4-2,4,7"},
+      {{4, '3', {{4}, {}, {2, 4, 7}}}, 2, "4-2,4,7"},
+      {{4, '1', {{1, 18}, {2, 3}}}, 4, "1,18-2,3"},
+      {{5, '1', {{1, 2}, {1, 2}}}, 1, "1,2-1,2"},
+      {{6, '3', {{5}, {}, {1, 2, 3}}, true}, 6, "5>1,2,3"},
+      {{7, '2', {{1, 2, 3, 4}}}, 4, "1,2,3,4"},
+      {{8, '2', {{1, 2, 3, 4}}}, 24, "1,2,3,4"},
+      {{8, '3', {{7}, {}, {1, 2, 3}}}, 6, "7>1,2,3"},
+      {{8, '3', {{7}, {}, {1, 2, 3}}, true}, 18, "7>1,2,3"},
+      {{8, '1', {{1}, {2, 3}, {2, 3, 4}}}, 4, "1>2,3>2,3,4"},
+      {{4, '3', {{}, {}, {2}}}, 0, "-2"},
+      {{1, '2', {{1, 2}}}, 0, "1,2"},
+  };
+  for (const auto& [bet, count, caption] : cases) {
+    TBetPara para;
+    ASSERT_EQ(para.SetBetPara(Record(bet)), Result::Ok);
+    EXPECT_EQ(para.CountKaimeKensu(), count) << bet.type << ' ' << caption;
+    EXPECT_EQ(para.GetFocusCaption(), caption);
+  }
+}
+
+TEST(Confirmation, AddsUpTheAcceptedRecordsBeyond32Bits) {
+  const Leg all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+  const QString large = Record({8, '2', {all}, false, 65535}, 0);
+  const QString unknownStatus = Record({}, 1).replace(0, 1, "3");
+  const QString alsoAccepted = Record({}, 2).replace(0, 1, "4");
+
+  Confirmation confirmation(TohyoMode::Normal);
+  ASSERT_EQ(confirmation.SetKaime(EntryReply({large, unknownStatus, alsoAccepted}), 3), Result::Ok);
+  EXPECT_EQ(confirmation.GokeiKingaku(), 4896LL * 6'553'500 + 100);
+  EXPECT_EQ(confirmation.YukoKaime(), QStringList({large, alsoAccepted}));
+  EXPECT_EQ(confirmation.AcceptedSlots(), QList<int>({0, 2}));
+}
+
+TEST(Confirmation, RefusesRecordsThatAreDamagedOrBelongToNoLine) {
+  const QString record = Record({});
+  for (const QString& reply :
+       {EntryReply({record.chopped(1)}), EntryReply({QString(record).replace(12, 1, "G")}),
+        EntryReply({QString(record).replace(24, 1, "-")}), EntryReply({Record({}, 2)}), EntryReply({record, record}),
+        EntryReply({record}).replace("\"000\"", "\"001\""), QString(R"({"erc":"000","nb":[]})")}) {
+    EXPECT_EQ(Confirmation(TohyoMode::Normal).SetKaime(reply, 2), Result::Failed) << reply.toStdString();
+  }
+  EXPECT_EQ(TWin5Para().SetBetPara(QString(34, u'1')), Result::Failed);
+}
+
+TEST(Redactor, HidesSecretsHoweverTheyAreSpelled) {
+  Redactor redactor;
+  for (const char* secret : {"ABCD1234", "3456", "a/b+"}) redactor.AddSecret(secret);
+  EXPECT_EQ(redactor.Redact("id abcd123456."), "id **********.");
+  EXPECT_EQ(redactor.Redact(R"(a/b+ a\/b+ a%2Fb%2B)"), "**** ***** ********");
+  EXPECT_EQ(redactor.Redact(R"({"erm":"x\"y?","u" : "x\"y)"), R"({"erm":"****?","u" : "****)");
+  EXPECT_EQ(redactor.Redact(R"({"u":987,"uh":"ok"})"), R"({"u":***,"uh":"ok"})");
+}
+
+}  // namespace
+}  // namespace betgate
