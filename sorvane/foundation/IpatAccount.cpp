@@ -1,44 +1,13 @@
 #include "sorvane/foundation/IpatAccount.h"
 
-#include <algorithm>
-
-#include <QStringList>
-
 #include "platform/Secrets.h"
 #include "platform/UserValues.h"
+#include "sorvane/foundation/CommaList.h"
 
 namespace sorvane {
 namespace {
 
 QString ValueName(int number) { return "IPATCODE" + QString::number(number); }
-
-// A field that holds a blank, a comma or a quote stands in quotes, its own quotes doubled.
-QString JoinCommaList(QStringList fields) {
-  for (QString& field : fields) {
-    if (std::ranges::any_of(field, [](QChar c) { return c <= ' ' || c == ',' || c == '"'; })) {
-      field = '"' + field.replace("\"", "\"\"") + '"';
-    }
-  }
-  return fields.join(',');
-}
-
-QStringList SplitCommaList(const QString& text) {
-  QStringList fields{QString()};
-  bool quoted = false;
-  QChar previous;
-  for (const QChar c : text) {
-    if (c == '"') {
-      if (!quoted && previous == '"') fields.last() += c;
-      quoted = !quoted;
-    } else if (c == ',' && !quoted) {
-      fields.append(QString());
-    } else {
-      fields.last() += c;
-    }
-    previous = c;
-  }
-  return fields;
-}
 
 }  // namespace
 
