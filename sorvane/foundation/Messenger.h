@@ -4,7 +4,8 @@
 
 namespace sorvane {
 
-enum class MessageKind { Information, Warning, Error, Confirmation };
+// A notice has no icon and bears the program's name.
+enum class MessageKind { Information, Warning, Error, Confirmation, Notice };
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 

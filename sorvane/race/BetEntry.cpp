@@ -174,7 +174,7 @@ BetEntry::Obstacle BetEntry::CheckVote(Yen stake) const {
     return Obstacle::Stake;
   }
   if (Points() == 0) {
-    messenger_.Inform("有効な買い目がありません！！");
+    messenger_.Show(MessageKind::Notice, "有効な買い目がありません！！", Buttons::Ok);
     return Obstacle::Ticks;
   }
   return tenkai_ || CheckPointLimit(Points(), field_.joCode, messenger_) ? Obstacle::None : Obstacle::Ticks;

@@ -150,6 +150,12 @@ bool TRace::AddKaime(Kakeshiki type, const Kumiban& kumiban) {
   return true;
 }
 
+int TRace::MakeKaime(const Bet& bet) {
+  ClearKaime();
+  for (const Kumiban& kumiban : CombinationsOf(bet)) AppendKaime(bet.type, kumiban);
+  return static_cast<int>(kaime_.size());
+}
+
 void TRace::AppendKaime(Kakeshiki type, const Kumiban& kumiban) {
   kaime_.push_back({type, NormalKumiban(type, kumiban), OddsCell(type, kumiban).odds});
 }

@@ -17,6 +17,7 @@ Look LookOf(MessageKind kind) {
     case MessageKind::Warning: return {QMessageBox::Warning, "警告"};
     case MessageKind::Error: return {QMessageBox::Critical, "エラー"};
     case MessageKind::Confirmation: return {QMessageBox::Question, "確認"};
+    case MessageKind::Notice: return {QMessageBox::NoIcon, "血統ソルヴァーン X"};
     default: return {QMessageBox::Information, "情報"};
   }
 }

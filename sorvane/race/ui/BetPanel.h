@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+
+#include "sorvane/foundation/Services.h"
+#include "sorvane/race/BetEntry.h"
+#include "sorvane/race/RaceKey.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace sorvane {
+
+class Grid;
+class TRace;
+class TRightEdit;
+
+// The betting side of the race card: the controls at the left of its bottom panel, and the check boxes in its grid.
+// It places nothing itself, but asks for that by signal once a vote has passed its checks.
+class BetPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `grid` is the card's main grid, with a row for each horse number, and `race` the model that it shows.
+  BetPanel(const Services& services, Grid& grid, TRace& race);
+
+  // Call when the grid's rows are those of a newly loaded race. Clears the ticks, and keeps the bet type and method if
+  // the race sells that type.
+  void ShowRace();
+  // Call when horses of the shown race may have been scratched. They lose their ticks.
+  void ShowStarters();
+  // Widens the lists and the button by the factor of the card's footer.
+  void ScaleControls(double factor);
+
+ Q_SIGNALS:
+  void VoteRequested(const sorvane::RaceKey& race, const sorvane::Bet& bet, sorvane::Yen stake);
+  // The race model holds the single combinations of the selection as its bet lines.
+  void TenkaiRequested();
+
+ private:
+  void ConnectControls();
+  void FillKakeshiki();
+  void FillHoshiki();
+  void SetBetColumns();
+  void ShowMethod();
+  void ShowTicks();
+  void Recount();
+  // The number that the boxes of a grid row stand for.
+  int NumberOfRow(int row) const;
+  // The entry's column that a grid column shows, if any.
+  std::optional<int> EntryColumn(int gridColumn) const;
+
+  void cboKakeshikiChange();
+  void cboHoshikiChange();
+  void grdDenmaMainCheckBoxClick(int row, int gridColumn, bool checked);
+  void grdDenmaMainTitleClick(int gridColumn);
+  void chkMultiClick(bool checked);
+  void chkZoromeClick(bool checked);
+  void chkTenkaiClick(bool checked);
+  void btnCheckHighRankClick();
+  void btnTohyoClick();
+
+  const Services services_;
+  Grid& grid_;
+  TRace& race_;
+  BetEntry entry_;
+  bool betAllowed_ = false;
+
+  QComboBox* cboKakeshiki_;
+  QComboBox* cboHoshiki_;
+  QCheckBox* chkMulti_;
+  QCheckBox* chkZorome_;
+  TRightEdit* edtPackTensu_;
+  QLabel* lblPackTensu_;
+  QCheckBox* chkTenkai_;
+  QLabel* lblHaibunTanka_;
+  TRightEdit* edtHaibunTanka_;
+  QLabel* lblHaibunTankaYen_;
+  QPushButton* btnTohyo_;
+  QPushButton* btnCheckHighRank_;
+};
+
+}  // namespace sorvane
