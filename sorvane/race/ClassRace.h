@@ -131,7 +131,8 @@ class TRace {
   bool IsKaimeValid(Kakeshiki type, const Kumiban& kumiban) const;
   // Appends a line with its odds, if the combination can be bought.
   bool AddKaime(Kakeshiki type, const Kumiban& kumiban);
-  // Replaces the lines by the combinations of `bet` with their odds, in the order of CombinationsOf. Gives their number.
+  // Replaces the lines by the combinations of `bet` with their odds, in the order of CombinationsOf. Gives their
+  // number.
   int MakeKaime(const Bet& bet);
 
   enum class StakeMode { Flat, EqualPayout };

@@ -1,7 +1,6 @@
-#include "sorvane/race/BetEntry.h"
-
 #include <gtest/gtest.h>
 
+#include "sorvane/race/BetEntry.h"
 #include "tests/support/Sandbox.h"
 
 namespace sorvane {

@@ -226,12 +226,9 @@ void BetPanel::btnCheckHighRankClick() {
 void BetPanel::btnTohyoClick() {
   const Yen stake = edtHaibunTanka_->Number();
   switch (entry_.CheckVote(stake)) {
-    case BetEntry::Obstacle::Stake:
-      return edtHaibunTanka_->setFocus();
-    case BetEntry::Obstacle::Ticks:
-      return grid_.setFocus();
-    case BetEntry::Obstacle::None:
-      break;
+    case BetEntry::Obstacle::Stake: return edtHaibunTanka_->setFocus();
+    case BetEntry::Obstacle::Ticks: return grid_.setFocus();
+    case BetEntry::Obstacle::None: break;
   }
   if (entry_.Tenkai()) {
     race_.MakeKaime(entry_.Selection());

@@ -1,0 +1,170 @@
+#include "sorvane/betting/ClassTohyoKaime.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/Clock.h"
+#include "sorvane/betting/BetLog.h"
+#include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/Format.h"
+#include "sorvane/foundation/Messenger.h"
+#include "sorvane/import/RakutenRoute.h"
+
+namespace sorvane {
+
+// What differs between the central and the regional way of placing.
+struct TTohyoKaime::Route {
+  Yen maxUnits;
+  Sjis (*lineText)(const RaceKey&, const BetLine&);
+  BetLogKind logKind;
+  Sjis (*logLine)(SjisView, QDate, const QDateTime&, const TConfig&);
+  const char* voteOperation;
+  const char* logOperation;
+  // Gives nothing when the request could not go out and that is in the day log already.
+  std::function<std::optional<_TohyoKekkaWork>(SjisView)> send;
+};
+
+namespace {
+
+// IPAT takes the units as four hexadecimal digits, and the regional line has five decimal ones for them.
+constexpr Yen MaxCentralUnits = 0xFFFF;
+constexpr Yen MaxRegionalUnits = 99999;
+// Both routes report what a request bought as a 32-bit number.
+constexpr Yen MaxRequestCost = std::numeric_limits<std::int32_t>::max();
+
+// The lines by request. There is always a first request, even without a line.
+std::vector<std::span<const BetLine>> SplitIntoRequests(std::span<const BetLine> lines) {
+  std::vector<std::span<const BetLine>> requests;
+  do {
+    requests.push_back(lines.first(std::min<std::size_t>(lines.size(), TTohyoKaime::LinesPerRequest)));
+    lines = lines.subspan(requests.back().size());
+  } while (!lines.empty());
+  return requests;
+}
+
+Yen CostOf(std::span<const BetLine> lines) {
+  Yen cost = 0;
+  for (const BetLine& line : lines) cost += CostOf(line);
+  return cost;
+}
+
+// The codes -800 to -899 refuse the bets and leave the login as it is.
+bool KeepsRakutenLogin(int code) { return code == 0 || Format("%.5d", std::abs(std::int64_t{code}))[2] == u'8'; }
+
+}  // namespace
+
+std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoIPAT(const RaceKey& race, std::span<const BetLine> lines,
+                                                    const IpatRequest& send) {
+  const auto sendRequest = [&](SjisView request) {
+    services_.config.CheckIpatAccountChanged();
+    return send(request);
+  };
+  return Place({MaxCentralUnits, CentralLineText, CentralBetLog, CentralLogLine, "馬券ナビゲーション - IPAT投票",
+                "馬券ナビゲーション - 中央投票ログ出力", sendRequest},
+               race, lines);
+}
+
+std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoNAR(const RaceKey& race, std::span<const BetLine> lines,
+                                                   RakutenRoute& rakuten) {
+  const auto sendRequest = [&](SjisView request) -> std::optional<_TohyoKekkaWork> {
+    if (!LogInToRakuten(rakuten)) return std::nullopt;
+    return VoteAtRakuten(rakuten, request);
+  };
+  return Place({MaxRegionalUnits, RegionalLineText, RegionalBetLog, RegionalLogLine, "馬券ナビゲーション - 楽天投票",
+                "馬券ナビゲーション - 地方投票ログ出力", sendRequest},
+               race, lines);
+}
+
+std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKey& race,
+                                                std::span<const BetLine> lines) {
+  std::vector<_TohyoKekkaWork> results;
+  if (!CheckStakes(route, lines)) return results;
+  for (const std::span<const BetLine> request : SplitIntoRequests(lines)) {
+    std::vector<Sjis> texts;
+    Sjis joined;
+    for (const BetLine& line : request) joined += texts.emplace_back(route.lineText(race, line));
+
+    const std::optional<_TohyoKekkaWork> result = route.send(joined);
+    if (!result) break;
+    results.push_back(*result);
+    if (result->purchase == 0) {
+      services_.log.LogErrorQuiet(result->code, route.voteOperation, {});
+      break;
+    }
+    WriteTohyoLog(route, race.date, texts, result->lineResults);
+  }
+  return results;
+}
+
+bool TTohyoKaime::CheckStakes(const Route& route, std::span<const BetLine> lines) {
+  if (std::ranges::any_of(lines, [&](const BetLine& line) { return line.stake / BetUnit > route.maxUnits; })) {
+    services_.messenger.Warn("1点あたり" + FormatThousands(route.maxUnits * BetUnit) + "円を超える投票はできません");
+    return false;
+  }
+  if (std::ranges::any_of(SplitIntoRequests(lines), [](auto request) { return CostOf(request) > MaxRequestCost; })) {
+    services_.messenger.Warn("一度に" + FormatThousands(MaxRequestCost) + "円を超える投票はできません");
+    return false;
+  }
+  return true;
+}
+
+void TTohyoKaime::WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent,
+                                const QString& lineResults) {
+  const QDateTime now = services_.clock.Now();
+  Sjis bought;
+  try {
+    for (int index = 0; index < std::ssize(sent) && index < lineResults.size(); ++index) {
+      if (lineResults[index] == u'0') bought += route.logLine(sent[index], raceDate, now, services_.config) + CrLf;
+    }
+    if (bought.empty()) throw std::runtime_error("どの買い目が購入されたかを確認できません");
+    AppendToFile(BetLogPath(services_.config, route.logKind, now), bought);
+  } catch (const std::exception& error) {
+    // The day log gets the lines, so that the books can be put right from it.
+    services_.log.LogErrorQuiet(Result::Exception, route.logOperation, error.what(), bought.ToText());
+    services_.messenger.Error(QString("馬券は購入されましたが、投票履歴に記録できませんでした。\r\n同じ買い目をもう一度"
+                                      "投票しないで下さい。\r\n\r\n") +
+                              error.what());
+  }
+}
+
+bool TTohyoKaime::LogInToRakuten(RakutenRoute& rakuten) {
+  if (services_.config.IsRakutenLoginChanged()) {
+    services_.config.RakutenLoggedIn = false;
+    rakuten.RakutenLogout();
+  }
+  const int code = rakuten.RakutenLogin();
+  if (code != 0) services_.log.LogErrorQuiet(code, "馬券ナビゲーション - 楽天ログイン", {});
+  return code == 0;
+}
+
+_TohyoKekkaWork TTohyoKaime::VoteAtRakuten(RakutenRoute& rakuten, SjisView lines) {
+  TConfig& config = services_.config;
+  const platform::DataLink::VoteReceipt receipt = rakuten.RakutenVote(lines.ToText());
+  config.RakutenLoggedIn = KeepsRakutenLogin(receipt.code);
+  if (config.RakutenLoggedIn) {
+    config.LastRakutenLogin = {config.RakutenUserId, config.RakutenPassword, config.RakutenPin};
+  } else {
+    rakuten.RakutenLogout();
+  }
+  return {.code = receipt.code,
+          .purchase = receipt.purchaseAmount,
+          .remainingCount = receipt.betsStillAllowed,
+          .purchaseLimit = receipt.purchaseLimit,
+          .lineResults = receipt.resultText};
+}
+
+void TTohyoKaime::ClearLines() {
+  lines_.clear();
+  total_ = 0;
+}
+
+Result TTohyoKaime::AddLine(Kakeshiki type, const Kumiban& kumiban, Yen amount) {
+  if (std::ssize(lines_) >= MaxListedBets) return Result::ListFull;
+  lines_.push_back({type, kumiban, amount / BetUnit, amount});
+  total_ += amount;
+  return Result::Ok;
+}
+
+}  // namespace sorvane

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <vector>
+
+#include <QString>
+
+#include "sorvane/betting/BetLine.h"
+#include "sorvane/foundation/Result.h"
+#include "sorvane/foundation/Services.h"
+
+namespace sorvane {
+
+class RakutenRoute;
+
+// How one request ended.
+struct _TohyoKekkaWork {
+  int code = 0;
+  Yen purchase = 0;
+  int remainingCount = 0;
+  int remainingBets = 0;
+  Yen purchaseLimit = 0;
+  QString lineResults;  // one character for each line sent, "0" when it was bought
+};
+
+// Sends one request of central lines, back to back, with the active account.
+using IpatRequest = std::function<_TohyoKekkaWork(SjisView lines)>;
+
+// Places bet lines and records those that were bought. It also serves the back-test as a plain list of bets.
+class TTohyoKaime {
+ public:
+  struct ListedBet {
+    Kakeshiki type;
+    Kumiban kumiban;
+    Yen units;
+    Yen amount;
+  };
+
+  static constexpr int LinesPerRequest = 50;
+  static constexpr int MaxListedBets = 5000;
+
+  explicit TTohyoKaime(const Services& services) : services_(services) {}
+
+  // Both send the lines in requests of 50 until one buys nothing, and tell how each request ended. What a request
+  // bought is in the bet log on disk before the next one goes out, or else the user has been told that it is not.
+  // When the route cannot carry a stake or the sum of a request, they warn and send nothing at all.
+  std::vector<_TohyoKekkaWork> TohyoIPAT(const RaceKey& race, std::span<const BetLine> lines, const IpatRequest& send);
+  // The login stays open afterwards, unless the vote failed in a way that may have ended it.
+  std::vector<_TohyoKekkaWork> TohyoNAR(const RaceKey& race, std::span<const BetLine> lines, RakutenRoute& rakuten);
+
+  void ClearLines();
+  // Gives ListFull, and stores nothing, when the list holds its 5000 bets.
+  Result AddLine(Kakeshiki type, const Kumiban& kumiban, Yen amount);
+  const std::vector<ListedBet>& Lines() const { return lines_; }
+  Yen Total() const { return total_; }
+
+ private:
+  struct Route;
+
+  std::vector<_TohyoKekkaWork> Place(const Route& route, const RaceKey& race, std::span<const BetLine> lines);
+  bool CheckStakes(const Route& route, std::span<const BetLine> lines);
+  void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults);
+  bool LogInToRakuten(RakutenRoute& rakuten);
+  _TohyoKekkaWork VoteAtRakuten(RakutenRoute& rakuten, SjisView lines);
+
+  const Services services_;
+  std::vector<ListedBet> lines_;
+  Yen total_ = 0;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+namespace sorvane {
+
+// Which odds a bet must have to be extracted. Odds of 0, which stand for none, never pass.
+struct OddsCondition {
+  std::optional<double> lower;
+  std::optional<double> upper;  // counts only in a range
+  bool range = false;
+
+  // Whether a range ends before it begins.
+  bool IsReversed() const;
+  // Compares as the bet navigation shows odds: all three numbers rounded to one decimal, halves upwards.
+  bool IsShownOddsInRange(double odds) const;
+  // Compares the numbers as they are.
+  bool IsOddsInRange(double odds) const;
+};
+
+}  // namespace sorvane
