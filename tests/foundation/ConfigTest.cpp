@@ -36,7 +36,7 @@ TEST_F(ConfigTest, ValuesComeBackUnderTheirKeys) {
   config.RaceBrowseDispArea = "明日の地方";
   config.SetupKubunNAR = SetupState::Declined;
   config.FormSeiseki.width = 801;
-  config.FacterSyukei[3].range.to.year = "2021";
+  config.FacterSyukei[3].range[LastYear] = "2021";
   config.SimulationJokenRank[1].to = "5";
   config.SimulationJokenNinkiOdds[2].from = "9.9";
   config.NARLatestGendogaku = 5'000'000'000;

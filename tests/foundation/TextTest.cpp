@@ -29,22 +29,22 @@ TEST(Sjis, PutKeepsEveryOtherByteInItsPlace) {
 
 TEST(Sjis, ReadsOnlyWholeNumbers) {
   constexpr int None = -7;
-  const std::pair<SjisView, int> integers[] = {{"007", 7},
-                                               {"  -12", -12},
-                                               {"+3", 3},
-                                               {"$1F", 31},
-                                               {"0x1f", 31},
-                                               {"", None},
-                                               {"  ", None},
-                                               {"12 ", None},
-                                               {"1.5", None},
-                                               {"--1", None},
-                                               {"2147483647", 2147483647},
-                                               {"2147483648", None}};
-  for (const auto& [text, value] : integers) EXPECT_EQ(text.ToInt(None), value) << text.Bytes();
-  const std::pair<SjisView, double> reals[] = {{" 12.50 ", 12.5}, {"-.5", -0.5}, {"1,5", None},
-                                               {"inf", None},     {"nan", None}, {"", None}};
-  for (const auto& [text, value] : reals) EXPECT_EQ(text.ToReal(None), value) << text.Bytes();
+  const std::pair<std::string_view, int> integers[] = {{"007", 7},
+                                                       {"  -12", -12},
+                                                       {"+3", 3},
+                                                       {"$1F", 31},
+                                                       {"0x1f", 31},
+                                                       {"", None},
+                                                       {"  ", None},
+                                                       {"12 ", None},
+                                                       {"1.5", None},
+                                                       {"--1", None},
+                                                       {"2147483647", 2147483647},
+                                                       {"2147483648", None}};
+  for (const auto& [text, value] : integers) EXPECT_EQ(SjisView(text).ToInt(None), value) << text;
+  const std::pair<std::string_view, double> reals[] = {{" 12.50 ", 12.5}, {"-.5", -0.5}, {"1,5", None},
+                                                       {"inf", None},     {"nan", None}, {"", None}};
+  for (const auto& [text, value] : reals) EXPECT_EQ(SjisView(text).ToReal(None), value) << text;
 }
 
 TEST(Format, FollowsPrintfWithItsOwnExceptions) {
