@@ -18,4 +18,10 @@ inline void PrintTo(SjisView text, std::ostream* out) { ::PrintTo(text.ToText(),
 inline void PrintTo(const Sjis& text, std::ostream* out) { ::PrintTo(text.ToText(), out); }
 inline void PrintTo(Result result, std::ostream* out) { *out << CodeOf(result); }
 
+// Lets an expectation name Shift-JIS bytes by a literal.
+template <std::size_t Size>
+bool operator==(SjisView bytes, const char (&utf8)[Size]) {
+  return bytes == Sjis::FromText(utf8).View();
+}
+
 }  // namespace sorvane
