@@ -6,6 +6,8 @@
 
 namespace sorvane {
 
+struct WindowSize;
+
 // A window that stays open beside the main window, which owns it. It opens centred on its owner, writes its opening
 // and "終了" to the day log under its caption, and deletes itself when closed.
 class ChildWindow : public QWidget {
@@ -19,9 +21,9 @@ class ChildWindow : public QWidget {
   // Writes a day-log line tagged with the caption.
   void Log(const QString& text) const;
 
-  // Takes the size that the settings `height` and `width` hold (0 keeps the present one, so call it after `resize`)
+  // Takes the size that `setting` holds (0 keeps the present one, so call it after `resize`)
   // and opens maximised when the child window closed last was. Closing stores both back, before `FormClose`.
-  void RememberSize(int& height, int& width);
+  void RememberSize(WindowSize& setting);
 
   // The window's own work on closing, such as storing its conditions and saving the settings.
   virtual void FormClose() {}
@@ -34,8 +36,7 @@ class ChildWindow : public QWidget {
  private:
   void StoreSize();
 
-  int* storedHeight_ = nullptr;
-  int* storedWidth_ = nullptr;
+  WindowSize* storedSize_ = nullptr;
   bool closed_ = false;
 };
 

@@ -15,7 +15,7 @@ namespace {
 constexpr int BoxSize = 14;
 constexpr int EdgeWidth = 2;
 constexpr int MaxDigits = 9;
-constexpr int SelectionAlpha = 48;
+constexpr int SelectionAlpha = 36;
 
 void PaintCheckBox(QPainter& painter, const QStyleOptionViewItem& option, const CellLook& look) {
   const QColor accent = option.palette.color(QPalette::Highlight);
@@ -39,10 +39,11 @@ void PaintPicture(QPainter& painter, const QRect& cell, const QImage& picture) {
   painter.drawImage(target, picture);
 }
 
-// The selection is a tint, so that the cell's own colours stay readable under it.
+// The selection is a tint that leaves the text its colours, and a cell with a colour of its own alone.
 void PaintGround(QPainter& painter, const QStyleOptionViewItem& option, const CellLook& look) {
-  if (look.background.isValid()) painter.fillRect(option.rect, look.background);
-  if (option.state & QStyle::State_Selected) {
+  if (look.background.isValid()) {
+    painter.fillRect(option.rect, look.background);
+  } else if (option.state & QStyle::State_Selected) {
     QColor tint = option.palette.color(QPalette::Highlight);
     tint.setAlpha(SelectionAlpha);
     painter.fillRect(option.rect, tint);
