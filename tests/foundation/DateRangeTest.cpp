@@ -1,6 +1,6 @@
-#include "sorvane/foundation/DateRange.h"
-
 #include <gtest/gtest.h>
+
+#include "sorvane/foundation/DateRange.h"
 
 namespace sorvane {
 namespace {

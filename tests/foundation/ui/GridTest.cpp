@@ -1,11 +1,11 @@
-#include "sorvane/foundation/ui/Grid.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "sorvane/foundation/ui/Grid.h"
 
 namespace sorvane {
 namespace {

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "sorvane/foundation/ui/Grid.h"
+
+namespace sorvane {
+
+class TConfig;
+class TRace;
+
+// The race card proper: row n shows horse n + 1.
+class DenmaGrid : public Grid {
+  Q_OBJECT
+
+ public:
+  // The columns from `FirstLeg` to `LastWakuLeg` are bet entry's, which gives them boxes, titles and widths.
+  enum Column {
+    WakuTitle,  // never shown
+    Waku,
+    Umaban,
+    FirstLeg,                     // three columns of horses
+    FirstWakuLeg = FirstLeg + 3,  // two of brackets, whose rows are merged like those of `Waku`
+    LastWakuLeg,
+    Horse,
+    Silks,
+    Kisyu,
+    Trainer,
+    FirstMark,  // in the order of ShisuKind, as are the indices
+    FirstShisu = FirstMark + 6,
+    Odds = FirstShisu + 6,
+    Bataiju,
+    Inbreed,
+    FirstPastRun,  // the most recent first
+    ColumnCount = FirstPastRun + 5,
+  };
+
+  explicit DenmaGrid(const TConfig& config, QWidget* parent = nullptr);
+
+  // Replaces the rows by those of a field of `tosu`, with nothing but their brackets and numbers.
+  void ResetRunners(int tosu);
+  // Writes all that the model knows of its runners. Bet entry's columns stay as they are.
+  void ShowRunners(const TRace& race);
+  void ShowGridOdds(const TRace& race);
+  // One picture file for each runner.
+  void ShowSilks(const QStringList& paths);
+
+ private:
+  void ShowInbreed(const TRace& race, int umaban);
+  void ShowPastRuns(const TRace& race, int umaban);
+
+  const TConfig& config_;
+};
+
+}  // namespace sorvane
