@@ -23,7 +23,7 @@ TfrmIpatCore::TfrmIpatCore(const Host& host, TLog& log, bool bolAutoMode)
     : host_(host), log_(log), bolAutoMode_(bolAutoMode), client_(host.programFolder) {}
 
 Outcome TfrmIpatCore::GetZandaka(const AccountCodes& codes) {
-  return RunSequence("GetZandaka", "残高照会中に例外が発生しました\r\n詳細 = ", [&] {
+  return RunSequence("■GetZandaka", "残高照会中に例外が発生しました\r\n詳細 = ", [&] {
     if (const Result result = SetCodes(codes); result != Result::Ok) return result;
     if (const Result result = LogIn(NoTopPage); result != Result::Ok) return result;
     if (SubGetZandaka() == Result::Ok) return Succeed("残高照会正常終了");
@@ -33,7 +33,7 @@ Outcome TfrmIpatCore::GetZandaka(const AccountCodes& codes) {
 }
 
 Result TfrmIpatCore::SubGetZandaka() {
-  return RunStep("SubGetZandaka", "購入限度額取得時に例外発生 …… ", [&] {
+  return RunStep("■SubGetZandaka", "購入限度額取得時に例外発生 …… ", [&] {
     const Reply reply = client_.Post(BalancePage, SessionFields("3001") << PostPara{"reqk", "1"});
     if (!reply.IsOk()) return Reject(reply, "HTTP: " + reply.StatusText());
     TJson json;
@@ -47,14 +47,14 @@ Result TfrmIpatCore::SubGetZandaka() {
   });
 }
 
-Outcome TfrmIpatCore::RunSequence(const QString& name, const QString& exceptionText, const Work& work) {
+Outcome TfrmIpatCore::RunSequence(const QString& heading, const QString& exceptionText, const Work& work) {
   outcome_ = {};
-  const Result result = RunStep(name, exceptionText, work);
+  const Result result = RunStep(heading, exceptionText, work);
   return result == Result::Ok ? outcome_ : Outcome{result};
 }
 
-Result TfrmIpatCore::RunStep(const QString& name, const QString& exceptionText, const Work& work) {
-  log_.AddLog("■" + name);
+Result TfrmIpatCore::RunStep(const QString& heading, const QString& exceptionText, const Work& work) {
+  log_.AddLog(heading);
   try {
     return work();
   } catch (const PostError& error) {

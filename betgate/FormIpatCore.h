@@ -80,8 +80,8 @@ class TfrmIpatCore {
   static const BetKind Win5Bets;
 
   // FormIpatCore.cpp: the frame of sequences and steps, and the balance.
-  Outcome RunSequence(const QString& name, const QString& exceptionText, const Work& work);
-  Result RunStep(const QString& name, const QString& exceptionText, const Work& work);
+  Outcome RunSequence(const QString& heading, const QString& exceptionText, const Work& work);
+  Result RunStep(const QString& heading, const QString& exceptionText, const Work& work);
   Result Succeed(const QString& text);
   Result Fail(const QString& text, Result result = Result::Failed);
   Result Reject(const Reply& reply, const QString& text);

@@ -41,7 +41,7 @@ struct TfrmIpatCore::HtmlPage {
 };
 
 Result TfrmIpatCore::SetCodes(const AccountCodes& codes) {
-  return RunStep("SetCodes", "認証コード格納時に例外発生 …… ", [&] {
+  return RunStep("■SetCodes", "認証コード格納時に例外発生 …… ", [&] {
     if (codes.InetID.size() != 8) return Fail("INET-IDの長さが不正");
     if (codes.KanyushaNo.size() != 8) return Fail("加入者番号の長さが不正");
     if (codes.AnshoNo.size() != 4) return Fail("暗証番号の長さが不正");
@@ -65,7 +65,7 @@ Result TfrmIpatCore::LogIn(const QString& noTopPageText) {
 }
 
 Result TfrmIpatCore::SubOpenLoginPage() {
-  return RunStep("SubOpenLoginPage", "INET-ID画面に遷移時に例外発生：", [&] {
+  return RunStep("■SubOpenLoginPage", "INET-ID画面に遷移時に例外発生：", [&] {
     const Reply reply = client_.Post(TopPage, {});
     if (!Match(InetIdInput, reply.text).hasMatch()) {
       return Reject(reply, "INET-ID画面に遷移できませんでした。inetidなし");
@@ -77,7 +77,7 @@ Result TfrmIpatCore::SubOpenLoginPage() {
 }
 
 Result TfrmIpatCore::SubInputInetID() {
-  return RunStep("SubInputInetID", "加入者情報入力画面に遷移時に例外発生：", [&] {
+  return RunStep("■SubInputInetID", "加入者情報入力画面に遷移時に例外発生：", [&] {
     const Reply reply = client_.Post(InetIdPage, {{"inetid", codes_.InetID}, {"uh", hiddenUh_}, {"g", hiddenG_}});
     for (const char* form : {"FORM1", "FORM2", "FORM3"}) {
       if (!reply.text.contains(form)) return Reject(reply, "FORM1,2,3が見つからない");
@@ -97,7 +97,7 @@ Result TfrmIpatCore::ReadHiddenFields(const Reply& reply, const HtmlPage& page) 
 }
 
 Result TfrmIpatCore::SubInput3Codes() {
-  return RunStep("SubInput3Codes", "メニュー画面に遷移時に例外発生：", [&] {
+  return RunStep("■SubInput3Codes", "メニュー画面に遷移時に例外発生：", [&] {
     // The three codes go in the field in which the service's answer to them is carried from then on.
     hiddenU_ = codes_.KanyushaNo + codes_.AnshoNo + codes_.ParsNo;
     const Reply reply = client_.Post(LoginPage, SessionFields("1001"));

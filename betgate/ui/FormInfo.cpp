@@ -4,8 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 #include "betgate/Confirmation.h"
 #include "betgate/ui/KaimeGrid.h"
@@ -74,12 +72,6 @@ void TfrmInfo::btnOKClick() { accept(); }
 
 void TfrmInfo::btnCancelClick() {
   if (!bolAutoMode_) reject();
-}
-
-// A dialog would centre itself on its owner.
-void TfrmInfo::showEvent(QShowEvent* event) {
-  if (!event->spontaneous()) move(screen()->availableGeometry().center() - rect().center());
-  QDialog::showEvent(event);
 }
 
 QLayout* TfrmInfo::MakeBottomRow(qint64 total) {

@@ -19,8 +19,6 @@ class TfrmInfo : public QDialog {
   void btnCancelClick();
 
  private:
-  void showEvent(QShowEvent* event) override;
-
   QLayout* MakeBottomRow(qint64 total);
 
   bool bolAutoMode_;

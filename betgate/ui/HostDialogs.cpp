@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
@@ -86,6 +87,7 @@ bool HostDialogs::ShowBox(Box kind, const QString& text) {
   if (kind == Box::Error) box.addButton(QMessageBox::Ok);
   if (kind != Box::Error) box.addButton(QMessageBox::Yes)->setText("はい(&Y)");
   if (kind == Box::Question) box.addButton(QMessageBox::No)->setText("いいえ(&N)");
+  box.adjustSize();
   PutOverHost(box);
   return RunModal(box) == QMessageBox::Yes;
 }
@@ -96,13 +98,16 @@ bool HostDialogs::CanShowWindows() {
   return application && application->thread() == QThread::currentThread();
 }
 
-// The host's window becomes the owner but not the Qt parent, which would delete the dialog along with itself.
+// Centres the dialog on the host's screen. The host's window becomes its owner but not its Qt parent, which would
+// delete the dialog along with itself.
 void HostDialogs::PutOverHost(QDialog& dialog) {
   dialog.setAttribute(Qt::WA_QuitOnClose, false);
   if (QWindow* owner = HostWindow()) {
     dialog.winId();
     dialog.windowHandle()->setTransientParent(owner);
+    dialog.setScreen(owner->screen());
   }
+  dialog.move(dialog.screen()->availableGeometry().center() - dialog.rect().center());
 }
 
 QWindow* HostDialogs::HostWindow() {
