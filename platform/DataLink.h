@@ -116,9 +116,15 @@ class DataLink {
   virtual void SetParentWindow(std::uintptr_t handle) = 0;
 };
 
+// What the regional control on Windows calls its Rakuten operations. The names are not known to us and a call that
+// moves money is not guessed at, so they are settings; an operation without a name throws, naming its setting.
+struct RakutenNames {
+  QString login, logout, vote, deposit;
+};
+
 // Creates the control with that program identifier. Null when it is not installed; throws DataLinkError when it is
 // installed but cannot be created.
-[[nodiscard]] std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder);
+[[nodiscard]] std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder, const RakutenNames& rakutenNames = {});
 
 // On Linux a control is the plug-in `links/<identifier>.so` of the program folder, built with this header. It exports
 //     extern "C" platform::DataLink* SorvaneCreateDataLink(const char* identifier, const char* folder);

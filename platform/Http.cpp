@@ -64,7 +64,8 @@ void SetOptions(CurlHandle& curl, const HttpOptions& options) {
   // Windows would otherwise refuse a certificate that names no revocation list, or whose list is out of reach.
   curl.Set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
   if (!options.userAgent.empty()) curl.Set(CURLOPT_USERAGENT, options.userAgent.c_str());
-  if (!options.caFile.isEmpty()) curl.Set(CURLOPT_CAINFO, qUtf8Printable(options.caFile));
+  const QString caFile = options.caFile.isEmpty() ? SystemCaFile() : options.caFile;
+  if (!caFile.isEmpty()) curl.Set(CURLOPT_CAINFO, qUtf8Printable(caFile));
 }
 
 }  // namespace

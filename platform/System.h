@@ -21,6 +21,9 @@ bool IsOnline(const QStringList& hosts);
 bool HasNetworkConnection();
 bool IsThisMachine(const QString& hostOrUrl);
 
+// A file of the authorities that the system trusts; empty where libcurl finds them by itself.
+QString SystemCaFile();
+
 // While it lives the calling thread may use COM objects (single-threaded apartment). On Linux it does nothing.
 class ComScope {
  public:

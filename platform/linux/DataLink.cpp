@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder) {
+std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder, const RakutenNames&) {
   const QString folder = QDir(programFolder).absoluteFilePath("links/" + identifier);
   const QString plugin = folder + ".so";
   if (!QFileInfo::exists(plugin)) return nullptr;

@@ -33,6 +33,8 @@ bool HasNetworkConnection() {
   return connected;
 }
 
+QString SystemCaFile() { return {}; }
+
 ComScope::ComScope() = default;
 ComScope::~ComScope() = default;
 

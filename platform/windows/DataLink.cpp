@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "platform/IniFile.h"
 #include "platform/windows/Automation.h"
 
 namespace platform {
@@ -31,15 +30,10 @@ constexpr DISPID CurrentReadFilesize = 18;
 constexpr DISPID ParentWindow = 21;
 }  // namespace Member
 
-// The names of the Rakuten operations are not known, and a call that moves money is not guessed at: the user enters
-// them in this file of the program folder, as the keys Login, Logout, Vote and Deposit.
-constexpr char RakutenFile[] = "datalink.ini";
-constexpr char RakutenSection[] = "Rakuten";
-
 class Control final : public DataLink {
  public:
-  Control(std::unique_ptr<AutomationObject> object, bool regional, QString programFolder)
-      : object_(std::move(object)), regional_(regional), programFolder_(std::move(programFolder)) {}
+  Control(std::unique_ptr<AutomationObject> object, bool regional, RakutenNames rakuten)
+      : object_(std::move(object)), regional_(regional), rakuten_(std::move(rakuten)) {}
 
   void Init(const QString& softwareId) override { Call(Member::Init, {softwareId}); }
   int Close() override { return Call(Member::Close).ToInt(); }
@@ -86,17 +80,17 @@ class Control final : public DataLink {
   }
 
   int Login(const QString& userId, const QString& password) override {
-    return CallRakuten("Login", {userId, password}).ToInt();
+    return CallRakuten(rakuten_.login, "RakutenLoginName", {userId, password}).ToInt();
   }
-  int Logout() override { return CallRakuten("Logout").ToInt(); }
-  int Deposit() override { return CallRakuten("Deposit").ToInt(); }
+  int Logout() override { return CallRakuten(rakuten_.logout, "RakutenLogoutName").ToInt(); }
+  int Deposit() override { return CallRakuten(rakuten_.deposit, "RakutenNyukinName").ToInt(); }
 
   VoteReceipt Vote(const QString& pin, const QString& betLines, int flag) override {
     Variant amount = 0;
     Variant allowed = 0;
     Variant limit = 0;
     Variant text = QString();
-    const Variant code = CallRakuten("Vote", {pin, betLines, flag, amount.ValueReference(), allowed.ValueReference(),
+    const Variant code = CallRakuten(rakuten_.vote, "RakutenVoteName", {pin, betLines, flag, amount.ValueReference(), allowed.ValueReference(),
                                               limit.ValueReference(), text.ValueReference()});
     return {code.ToInt(), amount.ToInt(), allowed.ToInt(), limit.ToInt(), text.ToString()};
   }
@@ -113,27 +107,24 @@ class Control final : public DataLink {
     return object_->Call(QString(regional_ ? "NV" : "JV") + operation, arguments);
   }
 
-  Variant CallRakuten(const char* key, std::initializer_list<Variant> arguments = {}) {
+  Variant CallRakuten(const QString& name, const std::string& setting, std::initializer_list<Variant> arguments = {}) {
     if (!regional_) throw DataLinkError("JV-Linkに楽天競馬の機能はありません");
-    const QString name = IniFile(programFolder_ + u'/' + RakutenFile).ReadString(RakutenSection, key);
-    if (name.isEmpty()) {
-      throw DataLinkError(std::string(RakutenFile) + "の[" + RakutenSection + "]に" + key + "が設定されていません");
-    }
+    if (name.isEmpty()) throw DataLinkError("sorvane.iniの[NAR]に" + setting + "が設定されていません");
     return object_->Call(name, arguments);
   }
 
   std::unique_ptr<AutomationObject> object_;
   bool regional_;
-  QString programFolder_;
+  RakutenNames rakuten_;
   Variant buffer_;  // the last record: the control replaces or enlarges the array that it is handed
 };
 
 }  // namespace
 
-std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder) {
+std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString&, const RakutenNames& rakutenNames) {
   std::unique_ptr<AutomationObject> object = AutomationObject::Create(identifier);
   if (!object) return nullptr;
-  return std::make_unique<Control>(std::move(object), identifier == NVLinkIdentifier, programFolder);
+  return std::make_unique<Control>(std::move(object), identifier == NVLinkIdentifier, rakutenNames);
 }
 
 }  // namespace platform

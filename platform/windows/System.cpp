@@ -24,6 +24,12 @@ bool HasNetworkConnection() {
   return InternetGetConnectedState(&kind, 0);
 }
 
+// libcurl leaves the check of a certificate to Windows, and Wine accepts any. Given a file, libcurl checks for itself.
+QString SystemCaFile() {
+  const bool isWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+  return isWine ? R"(\\?\unix\etc\ssl\certs\ca-certificates.crt)" : QString();
+}
+
 // A thread that its host put into another kind of apartment stays there, and is not ours to take out of it.
 ComScope::ComScope() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
 

@@ -77,6 +77,7 @@ TEST_F(Network, HttpsSendsNothingToAServerThatItCannotVerify) {
   for (const auto& [why, reply] : refusals) {
     EXPECT_EQ(reply.status, 0) << why;
     EXPECT_FALSE(reply.requestSent) << why;
+    std::cout << qUtf8Printable(reply.failure) << std::endl;
   }
 }
 

@@ -6,11 +6,9 @@
 #include <functional>
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QUuid>
 
 #include "platform/DataLink.h"
-#include "platform/IniFile.h"
 #include "platform/System.h"
 
 namespace platform {
@@ -68,7 +66,7 @@ class WindowsDataLink : public testing::Test {
  protected:
   // Puts the scripted control behind the identifier, for this process alone. An identifier that is not registered yet
   // gets a class without a server, which to everyone else still is a control that is not installed.
-  std::unique_ptr<DataLink> Create(const QString& identifier) {
+  std::unique_ptr<DataLink> Create(const QString& identifier, const RakutenNames& names = {}) {
     const std::wstring name = identifier.toStdWString();
     CLSID classId{};
     if (FAILED(CLSIDFromProgID(name.c_str(), &classId))) {
@@ -78,7 +76,7 @@ class WindowsDataLink : public testing::Test {
     }
     CoRegisterClassObject(classId, static_cast<IClassFactory*>(&control_), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
                           &registration_);
-    return CreateDataLink(identifier, folder_.path());
+    return CreateDataLink(identifier, {}, names);
   }
 
   void TearDown() override { CoRevokeClassObject(registration_); }
@@ -86,7 +84,6 @@ class WindowsDataLink : public testing::Test {
   ComScope com_;
   ScriptedControl control_;
   DWORD registration_ = 0;
-  QTemporaryDir folder_;
 };
 
 void PutText(VARIANT& reference, const wchar_t* text) {
@@ -94,7 +91,7 @@ void PutText(VARIANT& reference, const wchar_t* text) {
   SysReAllocString(reference.pbstrVal, text);
 }
 
-TEST_F(WindowsDataLink, IsNullWhenNotInstalled) { EXPECT_EQ(CreateDataLink("No.SuchLink", folder_.path()), nullptr); }
+TEST_F(WindowsDataLink, IsNullWhenNotInstalled) { EXPECT_EQ(CreateDataLink("No.SuchLink", {}), nullptr); }
 
 TEST_F(WindowsDataLink, PassesArgumentsInOrderAndTakesOutputsBack) {
   const auto link = Create(JVLinkIdentifier);
@@ -138,14 +135,11 @@ TEST_F(WindowsDataLink, ReadsNoFurtherThanTheArrayThatCameBack) {
 }
 
 TEST_F(WindowsDataLink, VotesOnlyByTheNameInTheSettingsAndNeverTakesSilenceForSuccess) {
-  const auto link = Create(NVLinkIdentifier);
-  const auto vote = [&link] { return link->Vote("1234", "LINES", 0).code; };
-  EXPECT_THAT(vote, ThrowsMessage<DataLinkError>(HasSubstr("datalink.iniの[Rakuten]にVote")));
+  const auto link = Create(NVLinkIdentifier, {.vote = "Chosen"});
+  EXPECT_THAT([&link] { return link->Deposit(); }, ThrowsMessage<DataLinkError>(HasSubstr("RakutenNyukinName")));
   EXPECT_EQ(control_.lastCall, "");
 
-  IniFile settings(folder_.filePath("datalink.ini"));
-  settings.WriteString("Rakuten", "Vote", "Chosen");
-  ASSERT_TRUE(settings.Save());
+  const auto vote = [&link] { return link->Vote("1234", "LINES", 0).code; };
   EXPECT_EQ(vote(), 0);
   EXPECT_EQ(control_.lastCall, "Chosen(1234,LINES,0,&,&,&,&)");
 
