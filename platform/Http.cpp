@@ -25,16 +25,10 @@ std::string EncodeForm(const std::vector<FormField>& form) {
 }
 
 size_t OnBody(char* bytes, size_t, size_t count, void* context) {
-  std::string& body = static_cast<HttpReply*>(context)->body;
+  std::string& body = *static_cast<std::string*>(context);
   if (body.size() + count > MaxReplySize) return 0;
   body.append(bytes, count);
   return count;
-}
-
-// Called when the connection stands, just before the request goes out.
-int OnConnected(void* context, char*, char*, int, int) {
-  static_cast<HttpReply*>(context)->requestSent = true;
-  return CURL_PREREQFUNC_OK;
 }
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -92,9 +86,7 @@ HttpReply HttpSession::Send(Request request, const QString& url, const std::stri
   SetOptions(*curl_, options_);
   curl_->Set(CURLOPT_HTTPHEADER, headers.get());
   curl_->Set(CURLOPT_WRITEFUNCTION, OnBody);
-  curl_->Set(CURLOPT_WRITEDATA, &reply);
-  curl_->Set(CURLOPT_PREREQFUNCTION, OnConnected);
-  curl_->Set(CURLOPT_PREREQDATA, &reply);
+  curl_->Set(CURLOPT_WRITEDATA, &reply.body);
   if (request != Request::Get) curl_->Set(CURLOPT_POSTFIELDS, content.c_str());
   // libcurl silently repeats a request when a reused connection closes before the reply, but never on a fresh one.
   curl_->Set(request == Request::PostOnce ? CURLOPT_FRESH_CONNECT : CURLOPT_FOLLOWLOCATION, 1L);

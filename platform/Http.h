@@ -29,8 +29,6 @@ struct HttpReply {
   int status = 0;    // 0 when no complete reply came. An error status is a reply like any other.
   std::string body;  // inflated when it came compressed; empty when the status is 0
   QString failure;   // why the status is 0; it quotes no form field
-  // False only when it is certain that no byte of the request left, so that the server can't have acted on it.
-  bool requestSent = false;
 };
 
 // A conversation with web servers over HTTP or HTTPS, which keeps their cookies as long as it lives. Calls block.
