@@ -124,7 +124,8 @@ struct RakutenNames {
 
 // Creates the control with that program identifier. Null when it is not installed; throws DataLinkError when it is
 // installed but cannot be created.
-[[nodiscard]] std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder, const RakutenNames& rakutenNames = {});
+[[nodiscard]] std::unique_ptr<DataLink> CreateDataLink(const QString& identifier, const QString& programFolder,
+                                                       const RakutenNames& rakutenNames = {});
 
 // On Linux a control is the plug-in `links/<identifier>.so` of the program folder, built with this header. It exports
 //     extern "C" platform::DataLink* SorvaneCreateDataLink(const char* identifier, const char* folder);

@@ -90,8 +90,9 @@ class Control final : public DataLink {
     Variant allowed = 0;
     Variant limit = 0;
     Variant text = QString();
-    const Variant code = CallRakuten(rakuten_.vote, "RakutenVoteName", {pin, betLines, flag, amount.ValueReference(), allowed.ValueReference(),
-                                              limit.ValueReference(), text.ValueReference()});
+    const Variant code = CallRakuten(rakuten_.vote, "RakutenVoteName",
+                                     {pin, betLines, flag, amount.ValueReference(), allowed.ValueReference(),
+                                      limit.ValueReference(), text.ValueReference()});
     return {code.ToInt(), amount.ToInt(), allowed.ToInt(), limit.ToInt(), text.ToString()};
   }
 

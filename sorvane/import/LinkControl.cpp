@@ -16,7 +16,12 @@ LinkControl::LinkControl(LinkKind kind, const Services& services, std::unique_pt
 
 platform::DataLink& LinkControl::Get() {
   if (ready_) return *control_;
-  if (!control_) control_ = platform::CreateDataLink(Traits().identifier, services_.config.ProgramFolder);
+  if (!control_) {
+    const TConfig& config = services_.config;
+    control_ = platform::CreateDataLink(
+        Traits().identifier, config.ProgramFolder,
+        {config.RakutenLoginName, config.RakutenLogoutName, config.RakutenVoteName, config.RakutenNyukinName});
+  }
   if (!control_) throw platform::DataLinkError(Traits().product + std::string("がインストールされていません"));
   control_->Init(Traits().softwareId);
   if (kind_ == LinkKind::Central && control_->Version() >= JVParentWindowVersion)
