@@ -7,19 +7,14 @@
 #include "platform/Clock.h"
 #include "sorvane/foundation/CodeTables.h"
 #include "sorvane/foundation/ui/Controls.h"
-#include "sorvane/foundation/ui/Grid.h"
 #include "sorvane/foundation/ui/MessageBox.h"
 #include "sorvane/foundation/ui/RightEdit.h"
-#include "sorvane/race/ClassRace.h"
+#include "sorvane/race/ui/DenmaGrid.h"
+#include "sorvane/race/ui/FrameDenma.h"
 
 namespace sorvane {
 namespace {
 
-// Columns of the card's grid.
-constexpr int UmabanColumn = 2;
-constexpr int FirstHorseColumn = 3;
-constexpr int FirstBracketColumn = 6;
-constexpr int LastBetColumn = 7;
 constexpr int UmabanWidth = 22;
 
 // The controls behind a hidden one stay where they are, so that the vote button never moves under the pointer.
@@ -31,10 +26,10 @@ void KeepRoomWhenHidden(QWidget& control) {
 
 }  // namespace
 
-BetPanel::BetPanel(const Services& services, Grid& grid, TRace& race)
+BetPanel::BetPanel(const Services& services, TfraDenma& card)
     : services_(services),
-      grid_(grid),
-      race_(race),
+      grid_(card.MainGrid()),
+      race_(card.Race()),
       entry_(services.messenger),
       cboKakeshiki_(Named<QComboBox>("cboKakeshiki")),
       cboHoshiki_(Named<QComboBox>("cboHoshiki")),
@@ -48,6 +43,20 @@ BetPanel::BetPanel(const Services& services, Grid& grid, TRace& race)
       lblHaibunTankaYen_(PlainLabel("lblHaibunTankaYen", "円")),
       btnTohyo_(Named<QPushButton>("btnTohyo", "投票")),
       btnCheckHighRank_(Named<QPushButton>("btnCheckHighRank", "高指数馬", this)) {
+  edtPackTensu_->setReadOnly(true);
+  edtPackTensu_->setFocusPolicy(Qt::NoFocus);
+  cboKakeshiki_->addItem("式別", static_cast<int>(Kakeshiki::None));
+  LayOutControls();
+  ConnectControls();
+  cboKakeshikiChange();
+
+  connect(&card, &TfraDenma::RaceShown, this, &BetPanel::ShowRace);
+  connect(&card, &TfraDenma::RaceUpdated, this, &BetPanel::ShowStarters);
+  connect(&card, &TfraDenma::FooterScaled, this, &BetPanel::ScaleControls);
+  card.SetBetPanel(this);
+}
+
+void BetPanel::LayOutControls() {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins({});
   row->setSpacing(2);
@@ -65,13 +74,8 @@ BetPanel::BetPanel(const Services& services, Grid& grid, TRace& race)
 
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) KeepRoomWhenHidden(*control);
   btnCheckHighRank_->hide();
-  edtPackTensu_->setReadOnly(true);
-  edtPackTensu_->setFocusPolicy(Qt::NoFocus);
-  cboKakeshiki_->addItem("式別", static_cast<int>(Kakeshiki::None));
-  cboKakeshiki_->setMinimumContentsLength(5);
-  cboHoshiki_->setMinimumContentsLength(9);
-  ConnectControls();
-  cboKakeshikiChange();
+  cboKakeshiki_->setMinimumContentsLength(4);
+  cboHoshiki_->setMinimumContentsLength(8);
 }
 
 void BetPanel::ConnectControls() {
@@ -141,8 +145,8 @@ void BetPanel::ShowMethod() {
 }
 
 void BetPanel::SetBetColumns() {
-  grid_.SetColumnWidth(UmabanColumn, entry_.TicksBrackets() ? 0 : UmabanWidth);
-  for (int gridColumn = FirstHorseColumn; gridColumn <= LastBetColumn; ++gridColumn) {
+  grid_.SetColumnWidth(DenmaGrid::Umaban, entry_.TicksBrackets() ? 0 : UmabanWidth);
+  for (int gridColumn = DenmaGrid::FirstLeg; gridColumn <= DenmaGrid::LastWakuLeg; ++gridColumn) {
     const std::optional<int> column = EntryColumn(gridColumn);
     if (column) grid_.Cells().SetTitle(gridColumn, entry_.Columns()[*column].title);
     grid_.SetColumnWidth(gridColumn, column ? entry_.Columns()[*column].width : 0);
@@ -152,7 +156,7 @@ void BetPanel::SetBetColumns() {
 void BetPanel::ShowTicks() {
   GridModel& cells = grid_.Cells();
   const NumberSet choices = entry_.Choices();
-  for (int gridColumn = FirstHorseColumn; gridColumn <= LastBetColumn; ++gridColumn) {
+  for (int gridColumn = DenmaGrid::FirstLeg; gridColumn <= DenmaGrid::LastWakuLeg; ++gridColumn) {
     const std::optional<int> column = EntryColumn(gridColumn);
     for (int row = 0; row < cells.rowCount(); ++row) {
       cells.SetChecked(row, gridColumn, column && entry_.Ticks(*column).Has(NumberOfRow(row)));
@@ -173,7 +177,7 @@ int BetPanel::NumberOfRow(int row) const {
 }
 
 std::optional<int> BetPanel::EntryColumn(int gridColumn) const {
-  const int column = gridColumn - (entry_.TicksBrackets() ? FirstBracketColumn : FirstHorseColumn);
+  const int column = gridColumn - (entry_.TicksBrackets() ? DenmaGrid::FirstWakuLeg : DenmaGrid::FirstLeg);
   if (column < 0 || column >= std::ssize(entry_.Columns())) return std::nullopt;
   return column;
 }

@@ -14,6 +14,7 @@ class QPushButton;
 namespace sorvane {
 
 class Grid;
+class TfraDenma;
 class TRace;
 class TRightEdit;
 
@@ -23,16 +24,8 @@ class BetPanel : public QWidget {
   Q_OBJECT
 
  public:
-  // `grid` is the card's main grid, with a row for each horse number, and `race` the model that it shows.
-  BetPanel(const Services& services, Grid& grid, TRace& race);
-
-  // Call when the grid's rows are those of a newly loaded race. Clears the ticks, and keeps the bet type and method if
-  // the race sells that type.
-  void ShowRace();
-  // Call when horses of the shown race may have been scratched. They lose their ticks.
-  void ShowStarters();
-  // Widens the lists and the button by the factor of the card's footer.
-  void ScaleControls(double factor);
+  // Puts itself on the card, which then owns it, and follows the races that the card shows from then on.
+  BetPanel(const Services& services, TfraDenma& card);
 
  Q_SIGNALS:
   void VoteRequested(const sorvane::RaceKey& race, const sorvane::Bet& bet, sorvane::Yen stake);
@@ -40,7 +33,15 @@ class BetPanel : public QWidget {
   void TenkaiRequested();
 
  private:
+  void LayOutControls();
   void ConnectControls();
+  // Widens the lists and the button by the factor of the card's footer.
+  void ScaleControls(double factor);
+
+  // Clears the ticks, and keeps the bet type and method if the new race sells that type.
+  void ShowRace();
+  // Horses that were scratched meanwhile lose their ticks.
+  void ShowStarters();
   void FillKakeshiki();
   void FillHoshiki();
   void SetBetColumns();
