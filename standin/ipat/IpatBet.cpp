@@ -71,19 +71,19 @@ bool IsCombination(const IpatBet& bet, const Finish& finish) {
 }
 
 // A bet has as many combinations as there are finishes with which it wins.
-int CountWinningFinishes(const IpatBet& bet) {
+std::vector<Finish> WinningFinishes(const IpatBet& bet) {
   const auto legOfPlace = LegOfEachPlace(bet.type, bet.method);
-  if (!legOfPlace) return 0;
-  int count = 0;
+  if (!legOfPlace) return {};
+  std::vector<Finish> finishes;
   for (int first = 1; first <= Horses; ++first) {
     for (int second = 0; second <= Horses; ++second) {
       for (int third = 0; third <= Horses; ++third) {
         const Finish finish{first, second, third};
-        count += IsCombination(bet, finish) && Wins(bet, *legOfPlace, finish);
+        if (IsCombination(bet, finish) && Wins(bet, *legOfPlace, finish)) finishes.push_back(finish);
       }
     }
   }
-  return count;
+  return finishes;
 }
 
 bool BitAt(const QString& hex, int index) { return hex.mid(index / 4, 1).toInt(nullptr, 16) & (8 >> index % 4); }
@@ -135,7 +135,8 @@ std::optional<IpatBet> ReadNormalSlot(std::string_view value) {
               .legs = ReadLegs(slot.captured("legs"), 3),
               .stake = hex("units") * YenPerUnit};
   if (bet.venue == 0 || hex("class") != ClassOf(bet)) return std::nullopt;
-  bet.combinations = CountWinningFinishes(bet);
+  bet.tickets = WinningFinishes(bet);
+  bet.combinations = static_cast<int>(bet.tickets.size());
   return bet;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,9 +19,10 @@ struct IpatBet {
   int type = 0;
   int method = 0;
   bool multi = false;
-  std::vector<std::vector<int>> legs;  // three, or five for WIN5: horse numbers, ascending
-  std::int64_t stake = 0;              // yen per combination
-  int combinations = 0;                // 0 for a bet that can't be sold
+  std::vector<std::vector<int>> legs;       // three, or five for WIN5: horse numbers, ascending
+  std::int64_t stake = 0;                   // yen per combination
+  int combinations = 0;                     // 0 for a bet that can't be sold
+  std::vector<std::array<int, 3>> tickets;  // the combinations of a normal bet; 0 where the type has no such place
 
   std::int64_t Amount() const { return stake * combinations; }
 };

@@ -214,7 +214,8 @@ void TfrmBakenNavi::btnOddsSaiShutokuClick() {
 
 void TfrmBakenNavi::btnTohyoClick() {
   Log("「投票」ボタン");
-  if (navigation_.CheckVote()) return desk_.Place(navigation_.Race(), navigation_.Lines(chkNagashiMatome_->isChecked()));
+  if (navigation_.CheckVote())
+    return desk_.Place(navigation_.Race(), navigation_.Lines(chkNagashiMatome_->isChecked()));
   if (const std::optional<int> row = navigation_.RowWithoutStake()) {
     grdNavi_->setCurrentIndex(grdNavi_->Cells().index(*row, StakeColumn));
     grdNavi_->setFocus();
