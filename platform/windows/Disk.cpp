@@ -4,13 +4,22 @@
 
 #include <io.h>
 
-#include <QFileDevice>
+#include <algorithm>
+
+#include <QFile>
 #include <QFileInfo>
 
 namespace platform {
 
 bool FlushFile(QFileDevice& file) {
   return file.flush() && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
+}
+
+bool FlushFiles(const QStringList& paths) {
+  return std::ranges::all_of(paths, [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly) && FlushFile(file);
+  });
 }
 
 // NTFS journals a change of names by itself, in order, and Windows documents no call to flush a folder.
