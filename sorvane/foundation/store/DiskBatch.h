@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QSet>
+#include <QStringList>
+
+namespace sorvane {
+
+// The end of the name of a file's next version, while that is being written beside it.
+inline constexpr char NextVersionSuffix[] = ".new";
+
+inline QString NextVersionOf(const QString& path) { return path + NextVersionSuffix; }
+
+// Renames the next version over `path` in one step, without waiting for the disk. Neither may be open or mapped.
+// Throws FileError.
+void ReplaceByNextVersion(const QString& path);
+
+// Deletes the file if it exists. Throws FileError.
+void RemoveFile(const QString& path);
+
+// Files that are put on disk together. Waiting for the disk costs milliseconds each time, and a set-up writes
+// thousands of files.
+class DiskBatch {
+ public:
+  DiskBatch() = default;
+  DiskBatch(const DiskBatch&) = delete;
+  DiskBatch& operator=(const DiskBatch&) = delete;
+  // Deletes the next versions that were not committed.
+  ~DiskBatch();
+
+  void AddWritten(const QString& path) { written_.insert(path); }
+  // The next version of `path` is complete, and is to replace it once it is on disk.
+  void AddReplacement(const QString& path) { replacements_.append(path); }
+  int ReplacementCount() const { return static_cast<int>(replacements_.size()); }
+
+  // Returns once all the files and their names are on disk, and starts a new batch. Throws FileError.
+  void Commit();
+
+ private:
+  QSet<QString> written_;
+  QStringList replacements_;
+};
+
+}  // namespace sorvane

@@ -1,0 +1,231 @@
+// How the files of an indexed kind are checked, sorted and indexed anew.
+#include <QFileInfo>
+
+#include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/RunMonitor.h"
+#include "sorvane/foundation/store/IndexedFiles.h"
+#include "sorvane/foundation/store/Rbtree.h"
+#include "sorvane/foundation/store/StoreContext.h"
+
+namespace sorvane {
+namespace {
+
+// In the order of RecordKind.
+constexpr std::array<bool TConfig::*, IndexedKinds.size()> RebuildFlags{
+    &TConfig::UMImportFlg, &TConfig::RAImportFlg, &TConfig::SEImportFlg, &TConfig::SDImportFlg,
+    &TConfig::HRImportFlg, &TConfig::HNImportFlg, &TConfig::SKImportFlg};
+
+// How many lines of an index are checked when it is opened. Every line is checked again when it is used.
+constexpr int SampledLines = 64;
+
+constexpr int RecordsPerReport = 1024;
+
+}  // namespace
+
+void IndexedFiles::Open() {
+  if (state_ == State::Closed) Guarded([this] { OpenIndex(); });
+}
+
+void IndexedFiles::RequestRebuild() {
+  Guarded([this] { MakeStale(); });
+}
+
+bool IndexedFiles::NeedsRebuild() {
+  Open();
+  return Flag();
+}
+
+void IndexedFiles::SortFile(SjisView group, Monitor& monitor) {
+  Guarded([&] { Sort(group, monitor); });
+}
+
+void IndexedFiles::Rebuild(RunMonitor& monitor) {
+  Guarded([&] { MakeIndex(monitor); });
+}
+
+void IndexedFiles::OpenIndex() {
+  if (Flag() || !context_.refuge.FilesOf(kind_).empty()) return MakeStale();
+  auto index = std::make_unique<IndexFile>(kind_, IndexPath(), context_.addressSpace);
+  if (!LooksSound(*index)) {
+    ReportDamage();
+    return MakeStale();
+  }
+  if (!QFile::exists(IndexPath())) index->File().WriteOut();
+  CheckMaxRow();
+  index_ = std::move(index);
+  state_ = State::Ready;
+}
+
+void IndexedFiles::OpenOrRepair() {
+  Open();
+  if (state_ != State::Stale) return;
+  RunMonitor unwatched;
+  Rebuild(unwatched);
+  context_.Report("インデックスを再作成しました", IndexPath());
+}
+
+bool IndexedFiles::LooksSound(IndexFile& index) {
+  RecordFile& file = index.File();
+  if (file.TrailingBytes() > 0 || file.Count() > RecordCount()) return false;
+  // A horse that two year files hold has one line for two pedigree records.
+  if (file.Count() < RecordCount() && (kind_ != RecordKind::SK || !IndexesEveryRecord(index))) return false;
+
+  Sjis previous;
+  const int samples = std::min(file.Count(), SampledLines);
+  for (std::int64_t sample = 0; sample < samples; ++sample) {
+    Sjis line(file.Peek(static_cast<int>(sample * (file.Count() - 1) / std::max(samples - 1, 1))));
+    if (line <= previous || line.View().Drop(layout_.number.End()) != CrLf || !PlaceOf(line)) return false;
+    previous = std::move(line);
+  }
+  return true;
+}
+
+bool IndexedFiles::IndexesEveryRecord(IndexFile& index) {
+  for (const auto& [group, file] : Data()) {
+    for (int number = 0; number < file->Count(); ++number) {
+      if (!index.Find(KeyOf(file->Peek(number), layout_.format.indexKey))) return false;
+    }
+  }
+  return true;
+}
+
+// An index that was just made is not made again: the many lines of one listing from a damaged index cost one repair.
+void IndexedFiles::RepairDamage() {
+  if (rebuilt_) return;
+  ReportDamage();
+  RequestRebuild();
+  OpenOrRepair();
+}
+
+void IndexedFiles::ReportDamage() { context_.Report("インデックスがデータと一致しないため再作成します", IndexPath()); }
+
+int IndexedFiles::RecordCount() {
+  int count = 0;
+  for (const auto& [group, file] : Data()) count += file->Count();
+  return count;
+}
+
+Sjis IndexedFiles::CountLines() {
+  Sjis lines;
+  for (const auto& [group, file] : Data())
+    lines += group + Sjis::FromNumber(file->Count(), layout_.number.length) + CrLf;
+  return lines;
+}
+
+// Record numbers come from the sizes of the data files, so a wrong count misleads nobody here; it is only put right.
+void IndexedFiles::CheckMaxRow() {
+  if (!IsSplit()) return;
+  const QString path = MaxRowPath(context_.programFolder, kind_);
+  const bool exists = FileExists(path);
+  const bool right = (exists ? ReadFile(path) : Sjis()) == CountLines();
+  if (!right) context_.Report("レコード数がデータと一致しないため書き直します", path);
+  if (!right || !exists) SaveMaxRow();
+}
+
+void IndexedFiles::SaveMaxRow() {
+  if (!IsSplit()) return;
+  const QString path = FindFile(MaxRowPath(context_.programFolder, kind_));
+  const Sjis lines = CountLines();
+  QFile next(NextVersionOf(path));
+  if (!next.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+      next.write(lines.data(), lines.size()) != lines.size()) {
+    throw FileError(next);
+  }
+  next.close();
+  ReplaceByNextVersion(path);
+  context_.unflushed.AddWritten(path);
+}
+
+bool& IndexedFiles::Flag() { return context_.config.*RebuildFlags[static_cast<std::size_t>(kind_)]; }
+
+void IndexedFiles::RaiseFlag() {
+  if (flagSaved_ && Flag()) return;
+  Flag() = true;
+  context_.SaveFlags();
+  flagSaved_ = true;
+}
+
+void IndexedFiles::MakeStale() {
+  RaiseFlag();
+  index_.reset();
+  state_ = State::Stale;
+}
+
+void IndexedFiles::Sort(SjisView group, Monitor& monitor) {
+  if (RecordFile* file = ExistingFile(group)) {
+    MakeStale();
+    WriteData();
+    if (SortFileWithTree(DataTree(kind_), *file, monitor)) {
+      const QString path = file->Path();
+      std::unique_ptr<RecordFile>& slot = Data().find(group)->second;
+      slot.reset();
+      DiskBatch batch;
+      batch.AddReplacement(path);
+      batch.Commit();
+      slot = context_.OpenDataFile(kind_, path);
+    }
+  }
+  appendedTo_.erase(Sjis(group));
+  context_.refuge.Remove({kind_, Sjis(group)});
+}
+
+void IndexedFiles::MakeIndex(RunMonitor& monitor) {
+  MakeStale();
+  WriteData();
+  const std::vector<DataFile> unsorted = context_.refuge.FilesOf(kind_);
+  for (const DataFile& file : unsorted) Sort(file.group, monitor);
+  if (!unsorted.empty()) context_.refuge.SaveSortRefuge();
+
+  if (!WriteIndexAnew(monitor)) return;
+  if (FileSizeOf(IndexPath()) / layout_.Width() != RecordCount()) {
+    // Keys are repeated in files that nobody listed. Only their sort knows which record to keep.
+    for (const auto& [group, path] : DataFiles()) Sort(group, monitor);
+    if (!WriteIndexAnew(monitor)) return;
+  }
+  SaveMaxRow();
+
+  DiskBatch batch;
+  batch.AddWritten(IndexPath());
+  for (const auto& [group, file] : Data()) batch.AddWritten(file->Path());
+  batch.Commit();
+  Flag() = flagSaved_ = false;
+  context_.SaveFlags();
+  index_ = std::make_unique<IndexFile>(kind_, IndexPath(), context_.addressSpace);
+  state_ = State::Ready;
+  rebuilt_ = true;
+}
+
+// False after a stop. The flag keeps readers away from the half-built file.
+bool IndexedFiles::WriteIndexAnew(RunMonitor& monitor) {
+  const QString path = IndexPath();
+  RemoveFile(path);
+  auto index = std::make_unique<RecordFile>(path, layout_.Width(), context_.addressSpace);
+  for (const auto& [group, file] : Data()) {
+    if (!AppendLinesOf(group, *file, *index, monitor)) return false;
+  }
+  index->WriteOut();
+
+  if (IsSplit()) monitor.SetStepText(layout_.format.name + QString("ソート中"));
+  if (SortFileWithTree(IndexTree(kind_), *index, monitor)) {
+    index.reset();
+    ReplaceByNextVersion(path);
+  }
+  return true;
+}
+
+bool IndexedFiles::AppendLinesOf(SjisView group, RecordFile& data, RecordFile& index, RunMonitor& monitor) {
+  const QString head = layout_.format.name + ('(' + (IsSplit() ? QFileInfo(data.Path()).fileName() + '-' : QString()));
+  for (int number = 0; number < data.Count();) {
+    if (monitor.ShouldStop()) return false;
+    for (const int end = std::min(number + RecordsPerReport, data.Count()); number < end; ++number) {
+      index.Append(layout_.LineOf(data.Peek(number), group, number));
+    }
+    monitor.SetStepText(head + QString("%1/%2)").arg(number).arg(data.Count()));
+  }
+  return true;
+}
+
+QString IndexedFiles::IndexPath() const { return FindFile(IdxPath(context_.programFolder, kind_)); }
+
+}  // namespace sorvane

@@ -1,0 +1,129 @@
+#include "sorvane/foundation/store/Rbtree.h"
+
+#include <tuple>
+
+#include <QScopeGuard>
+#include <QtEndian>
+
+#include "sorvane/foundation/Monitor.h"
+#include "sorvane/foundation/store/DiskBatch.h"
+#include "sorvane/foundation/store/RecordFile.h"
+
+namespace sorvane {
+namespace {
+
+constexpr unsigned StepsPerPump = 256;
+
+}  // namespace
+
+TreeKind DataTree(RecordKind kind) { return {FormatOf(kind).key, &FormatOf(kind)}; }
+
+TreeKind IndexTree(RecordKind kind) { return {{Field{1, KeyLength(FormatOf(kind).indexKey)}}, nullptr}; }
+
+bool TRbtree::IsFileInOrder() {
+  Key previous{};
+  for (int position = 0; position < file_.Count(); ++position) {
+    const Key key = KeyAt(position);
+    if (position > 0 && key <= previous) return false;
+    previous = key;
+    Pump();
+  }
+  return true;
+}
+
+void TRbtree::LoadFromFile() {
+  nodes_.reserve(static_cast<std::size_t>(file_.Count()) + 2);
+  nodes_.assign(2, TNode{.child = {Sentinel, Sentinel}});
+  for (int position = 0; position < file_.Count(); ++position) {
+    TNode& node = Insert(KeyAt(position), position);
+    const bool repeated = node.position != position;
+    if (repeated && kind_.duplicates &&
+        Supersedes(*kind_.duplicates, file_.Read(node.position), file_.Read(position))) {
+      node.position = position;
+    }
+    Pump();
+  }
+}
+
+void TRbtree::SaveToFile(RecordFile& sorted) {
+  InOrder(Node(Head).child[1], [&](const TNode& node) {
+    sorted.Append(file_.Peek(node.position));
+    Pump();
+  });
+  sorted.WriteOut();
+}
+
+TRbtree::Key TRbtree::KeyAt(int position) {
+  const SjisView record = file_.Peek(position);
+  std::array<char, sizeof(Key)> bytes{};
+  char* end = bytes.data();
+  for (const Field field : kind_.key) end = std::ranges::copy(record[field].Bytes(), end).out;
+  Key key;
+  for (std::size_t word = 0; word < key.size(); ++word) key[word] = qFromBigEndian<quint64>(&bytes[word * 8]);
+  return key;
+}
+
+TRbtree::TNode& TRbtree::Insert(const Key& key, int position) {
+  Walk walk{Head, Head, Head, Head};
+  for (;;) {
+    walk = {ChildToward(key, walk.node), walk.node, walk.parent, walk.grandparent};
+    if (walk.node == Sentinel) break;
+    TNode& node = Node(walk.node);
+    if (node.key == key) return node;
+    if (Node(node.child[0]).red && Node(node.child[1]).red) Split(key, walk);
+  }
+  walk.node = ChildToward(key, walk.parent) = static_cast<int>(nodes_.size());
+  nodes_.push_back({key, {Sentinel, Sentinel}, position, true});
+  Split(key, walk);
+  return nodes_.back();
+}
+
+void TRbtree::Split(const Key& key, Walk& walk) {
+  Node(walk.node).red = true;
+  for (const int child : Node(walk.node).child) Node(child).red = false;
+  if (Node(walk.parent).red) {
+    Node(walk.grandparent).red = true;
+    if (IsRightOf(key, walk.grandparent) != IsRightOf(key, walk.parent)) walk.parent = Rotate(key, walk.grandparent);
+    walk.node = Rotate(key, walk.greatGrandparent);
+    Node(walk.node).red = false;
+  }
+  Node(Node(Head).child[1]).red = false;
+}
+
+// Lifts the grandchild of `top` on the way to `key` over its parent, and returns it.
+int TRbtree::Rotate(const Key& key, int top) {
+  int& link = ChildToward(key, top);
+  const int child = link;
+  const bool right = IsRightOf(key, child);
+  const int grandchild = Node(child).child[right];
+  Node(child).child[right] = Node(grandchild).child[!right];
+  Node(grandchild).child[!right] = child;
+  return link = grandchild;
+}
+
+void TRbtree::InOrder(int node, const std::function<void(const TNode&)>& visit) {
+  for (; node != Sentinel; node = Node(node).child[1]) {
+    InOrder(Node(node).child[0], visit);
+    visit(Node(node));
+  }
+}
+
+void TRbtree::Pump() {
+  if (++steps_ % StepsPerPump == 0) std::ignore = monitor_.ShouldStop();
+}
+
+bool SortFileWithTree(const TreeKind& kind, RecordFile& file, Monitor& monitor) {
+  TRbtree tree(kind, file, monitor);
+  if (tree.IsFileInOrder()) return false;
+  tree.LoadFromFile();
+
+  const QString path = NextVersionOf(file.Path());
+  RemoveFile(path);
+  auto removeHalfWritten = qScopeGuard([&] { QFile::remove(path); });
+  RecordFile sorted(path, file.Length(), file.Space());
+  tree.SaveToFile(sorted);
+  removeHalfWritten.dismiss();
+  return true;
+}
+
+}  // namespace sorvane
