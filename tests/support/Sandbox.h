@@ -7,7 +7,9 @@
 #include "platform/Clock.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/Messenger.h"
+#include "sorvane/foundation/Services.h"
 #include "tests/support/Printers.h"
 
 namespace sorvane {
@@ -45,6 +47,8 @@ class Sandbox {
   RecordingMessenger messenger;
   TConfig config{folder_.path(), clock, messenger};
   TErrorLog log{config, clock, messenger};
+  TReadStructure store{config, log};
+  Services services{config, log, store, clock, messenger};
 };
 
 }  // namespace sorvane

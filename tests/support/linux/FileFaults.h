@@ -1,0 +1,37 @@
+// Makes the n-th file operation fail, or kills the program there, by standing between it and the C library. Counted
+// are the opening, mapping, writing, cutting, flushing, linking, renaming and removing of anything below one folder.
+//
+//     for (int n = 1;; ++n) {
+//       ... prepare the folder ...
+//       if (!InterruptAt(n, Fault::Kill, folder, [&] { ... work ... })) break;
+//       ... open the folder afresh and check it ...
+//     }
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+namespace sorvane {
+
+enum class Fault {
+  FailOnce,
+  FailFromThenOn,  // as a disk that is full or gone
+  Kill,            // `work` runs in a child process: only its files remain
+};
+
+// Runs `work` with the fault at its operation number `n`, counted from 1; a write that is hit gets half its bytes
+// through. False when `work` ended before that. An exception that follows from the fault ends `work` quietly.
+bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<void()>& work);
+
+// While one lives, flushing returns at once, so that hundreds of runs take no longer than a few. A kill loses nothing
+// by that; only a power cut would.
+class NoDiskWaits {
+ public:
+  NoDiskWaits();
+  NoDiskWaits(const NoDiskWaits&) = delete;
+  NoDiskWaits& operator=(const NoDiskWaits&) = delete;
+  ~NoDiskWaits();
+};
+
+}  // namespace sorvane
