@@ -1,32 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include "platform/Ftp.h"
 #include "platform/Http.h"
-#include "platform/IniFile.h"
+#include "tests/support/LoopbackServers.h"
 
 namespace platform {
 namespace {
 
-// Runs servers.py for one test.
-class Network : public testing::Test {
+class Network : public testing::Test, public sorvane::LoopbackServers {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(QProcess::startDetached("/usr/bin/python3", {TEST_SERVERS_SCRIPT}, folder_.path()));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(folder_.filePath("ports.ini")); }, 60'000));
-  }
-
-  QString Host(const QString& scheme, const QString& name = "localhost") const {
-    return name + ':' + IniFile(folder_.filePath("ports.ini")).ReadString("Ports", scheme);
-  }
   QString Http(const QString& path) const { return "http://" + Host("http", "127.0.0.1") + path; }
   QString Https(const QString& path) const { return "https://" + Host("https") + path; }
-
-  QTemporaryDir folder_;
 };
 
 TEST_F(Network, HttpSessionKeepsCookiesInflatesAndEncodesForms) {
@@ -51,7 +37,7 @@ TEST_F(Network, PostOnceIsNeverRepeated) {
 
 TEST_F(Network, AnIncompleteReplyIsNoReply) {
   HttpSession session({.replyTimeout = std::chrono::milliseconds(500)});
-  for (const QString& url : {Http("/half"), Http("/silence"), "file:///" + folder_.filePath("ports.ini")}) {
+  for (const QString& url : {Http("/half"), Http("/silence"), "file:///" + FilePath("ports.ini")}) {
     const HttpReply reply = session.Get(url);
     EXPECT_EQ(reply.status, 0) << qPrintable(url);
     EXPECT_EQ(reply.body, "");
@@ -60,8 +46,8 @@ TEST_F(Network, AnIncompleteReplyIsNoReply) {
 }
 
 TEST_F(Network, HttpsRefusesAServerThatItCannotVerify) {
-  const QString caFile = folder_.filePath("認証局.pem");
-  ASSERT_TRUE(QFile::copy(folder_.filePath("ca.pem"), caFile));
+  const QString caFile = FilePath("認証局.pem");
+  ASSERT_TRUE(QFile::copy(FilePath("ca.pem"), caFile));
   HttpSession trusting({.caFile = caFile});
   const HttpReply welcome = trusting.Get(Https("/login"));
   EXPECT_EQ(welcome.body, "welcome") << qUtf8Printable(welcome.failure);
@@ -69,7 +55,7 @@ TEST_F(Network, HttpsRefusesAServerThatItCannotVerify) {
 
   const std::pair<const char*, HttpReply> refusals[] = {
       {"system's authorities", HttpSession().Get(Https("/login"))},
-      {"missing CA file", HttpSession({.caFile = folder_.filePath("missing.pem")}).Get(Https("/login"))},
+      {"missing CA file", HttpSession({.caFile = FilePath("missing.pem")}).Get(Https("/login"))},
       {"other name", trusting.Get("https://" + Host("https", "127.0.0.1") + "/login")},
   };
   for (const auto& [why, reply] : refusals) EXPECT_EQ(reply.status, 0) << why;
@@ -80,7 +66,7 @@ TEST_F(Network, FtpUploadReplacesTheRemoteFile) {
   ASSERT_EQ(client.Connect(), std::nullopt);
   ASSERT_EQ(client.Upload("/a #1.txt", std::string(200'000, 'x')), std::nullopt);
   ASSERT_EQ(client.Upload("/a #1.txt", "\xB0\xA1\r\n\n"), std::nullopt);
-  QFile stored(folder_.filePath("a #1.txt"));
+  QFile stored(FilePath("a #1.txt"));
   ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
   EXPECT_EQ(stored.readAll().toStdString(), "\xB0\xA1\r\n\n");
 

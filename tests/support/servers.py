@@ -1,4 +1,4 @@
-"""HTTP, HTTPS and FTP servers on loopback for NetworkTest.cpp.
+"""HTTP, HTTPS and FTP servers on loopback for LoopbackServers.h.
 
 Works in the current folder: writes its ports to ports.ini and its certificate to ca.pem, stores uploads there, and
 ends when ports.ini is removed. It is a process of its own so that it also serves the tests that run under Wine.
