@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace sorvane {
+
+class TErrorLog;
+
+// The version window.
+class TfrmAbout : public QDialog {
+ public:
+  TfrmAbout(TErrorLog& log, QWidget* owner);
+};
+
+}  // namespace sorvane

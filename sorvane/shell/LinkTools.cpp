@@ -1,0 +1,43 @@
+#include "sorvane/shell/LinkTools.h"
+
+#include <QDir>
+
+#include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/ui/FormProgress.h"
+#include "sorvane/shell/Workspace.h"
+
+namespace sorvane {
+namespace {
+
+// Whether nothing is left afterwards.
+bool ClearCacheFolders(QWidget* parent, const QString& savePath) {
+  const LongJob job(parent, "キャッシュファイル削除中", LongJob::MessageOnly);
+  bool cleared = true;
+  for (const QString& folder : {savePath + "/data", savePath + "/cache"}) {
+    ClearFolder(folder);
+    cleared &= QDir(folder).isEmpty();
+  }
+  return cleared;
+}
+
+}  // namespace
+
+void ShowLinkProperties(Workspace& workspace, DataImport& link) {
+  workspace.LogOpening(TraitsOf(link.Kind()).product + QString("プロパティ"));
+  link.SetUIProperties();
+}
+
+void DeleteLinkCache(QWidget* parent, DataImport& link) {
+  const QString product = TraitsOf(link.Kind()).product;
+  if (!Confirm(parent, product + "のキャッシュファイルを全て削除します。\r\nよろしいですか？", Buttons::YesNo)) return;
+  const QString savePath = link.GetSavePath();
+  if (savePath.isEmpty()) {
+    ShowWarning(parent, product + "キャッシュファイル保存場所が見つかりません");
+  } else if (ClearCacheFolders(parent, savePath)) {
+    ShowInformation(parent, product + "キャッシュファイルの削除完了");
+  } else {
+    ShowWarning(parent, product + "キャッシュファイルの削除に失敗しました");
+  }
+}
+
+}  // namespace sorvane
