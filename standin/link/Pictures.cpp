@@ -71,7 +71,7 @@ constexpr std::array<Colour, InkCount> Inks{White, 0xE6F2DC, 0xD4D4D4, 0x3C9A46,
 Ink CourseInkAt(double x, double y, int distance, Ink surface) {
   const double beyond = std::max(std::abs(x) - Straight / 2, 0.0);
   const double offTrack = std::hypot(beyond, y) - Radius;
-  if (std::abs(offTrack) > 7) return offTrack < 0 ? Infield : Paper;
+  if (std::abs(offTrack) > 6.9) return offTrack < 0 ? Infield : Paper;
 
   // How far the point lies before the left end of the lower straight.
   const double bend = Radius * std::atan2(beyond, y);

@@ -25,7 +25,7 @@ struct WorldOptions {
   int racesPerMeeting = 12;
   int restDays = 42;       // between two runs of a horse, on average
   int mishapFactor = 1;    // multiplies scratches, falls, dead heats and changes of jockey and start time; up to 20
-  QDate dailyCentralFrom;  // when set, central meetings are held every day from then on
+  QDate dailyCentralFrom;  // when set, one central venue also meets on every weekday from then on
   QDate allOddsFrom;       // when set, races from then on have O2 to O6 records besides O1
 };
 

@@ -61,7 +61,7 @@ std::vector<int> JoCodesOn(QDate date, CircuitKind circuit, const WorldOptions& 
   const bool daily = options.dailyCentralFrom.isValid() && date >= options.dailyCentralFrom;
   switch (circuit) {
     case CircuitKind::Central:
-      return firstOf(CentralRota[date.month() - 1], weekend || daily ? options.centralVenues : 0);
+      return firstOf(CentralRota[date.month() - 1], std::min(options.centralVenues, weekend ? 3 : daily ? 1 : 0));
     case CircuitKind::Regional:
       return firstOf(RegionalRota[date.toJulianDay() / 7 % RegionalRota.size()], options.regionalVenues);
     case CircuitKind::Banei: return firstOf({83}, options.banei && (weekend || date.dayOfWeek() == Qt::Monday));

@@ -43,7 +43,9 @@ LinkedSandbox::LinkedSandbox() {
   }
 }
 
-void LinkedSandbox::Publish() { standin::PublishRacing(world, clock.Now(), config.ProgramFolder); }
+std::vector<standin::Race> LinkedSandbox::Publish() {
+  return standin::PublishRacing(world, clock.Now(), config.ProgramFolder);
+}
 
 std::vector<standin::Race> LinkedSandbox::Races() const {
   return standin::InventRaces(world, clock.Today().addDays(1));

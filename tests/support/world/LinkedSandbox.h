@@ -19,8 +19,8 @@ class LinkedSandbox : public Sandbox {
   LinkedSandbox();
 
   // Brings the links' data up to the clock, as standin::PublishRacing describes. Set the clock and call it again to
-  // let time pass.
-  void Publish();
+  // let time pass. Returns the races of today and tomorrow, which a WebHost takes.
+  std::vector<standin::Race> Publish();
   // The truth behind the data: every race of `world` up to tomorrow, by race key, with its result.
   std::vector<standin::Race> Races() const;
 

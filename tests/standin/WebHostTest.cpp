@@ -1,0 +1,35 @@
+#include <gmock/gmock.h>
+
+#include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/race/KaisaiList.h"
+#include "sorvane/race/ReferenceLayouts.h"
+#include "sorvane/race/ReferenceTables.h"
+#include "standin/web/WebHost.h"
+#include "tests/support/world/ImportedSandbox.h"
+
+namespace sorvane {
+namespace {
+
+TEST(WebHost, NamesRacesThatTheLinksDeliverAndGivesEachCourseItsReferenceTime) {
+  ImportedSandbox sandbox(3);
+  standin::WebHost host;
+  host.Publish(sandbox.Publish());
+  sandbox.config.MakerHost = sandbox.config.PartnerHost = host.Address();
+
+  KaisaiList meetings(sandbox.services);
+  ReferenceTables tables(sandbox.services);
+  ASSERT_EQ(meetings.DownloadKaisaiFile(), Result::Ok);
+  ASSERT_EQ(tables.DownloadKijunTime(), Result::Ok);
+  tables.LoadKijunTime();
+
+  EXPECT_THAT(meetings.Lines(), testing::SizeIs(2 * 3 * 4));
+  for (const Sjis& line : meetings.Lines()) {
+    const Sjis race(sandbox.store.Find(RecordKind::RA, line[KaisaiLine::Key]));
+    EXPECT_EQ(race[RA::TorokuTosu], line[KaisaiLine::Tosu]);
+    EXPECT_GT(tables.KijunTenths(race[RA::JoCode] + race[RA::TrackCode] + race[RA::Kyori]), 0);
+  }
+  EXPECT_THAT(sandbox.messenger.shown, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace sorvane
