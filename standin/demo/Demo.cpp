@@ -1,0 +1,75 @@
+#include "standin/demo/Demo.h"
+
+#include <cstdio>
+
+#include "platform/IniFile.h"
+#include "sorvane/foundation/Files.h"
+#include "standin/install/Imports.h"
+#include "standin/install/Installation.h"
+#include "standin/racing/Feed.h"
+
+namespace standin {
+namespace {
+
+using sorvane::LinkKind;
+
+void Say(const char* text) {
+  std::puts(text);
+  std::fflush(stdout);
+}
+
+// The day on which the demo was first run, which fixes its world for good.
+QDate OpeningDay(const QString& programFolder, QDate today) {
+  const QString path = programFolder + "/demo.ini";
+  platform::IniFile ini(path);
+  const QDate stored = QDate::fromString(ini.ReadString("Demo", "OpeningDay"), Qt::ISODate);
+  if (stored.isValid()) return stored;
+  ini.WriteString("Demo", "OpeningDay", today.toString(Qt::ISODate));
+  if (!ini.Save()) throw sorvane::FileError(path, ini.ErrorText());
+  return today;
+}
+
+// Whatever the hour, the links stand at half past one: some of today's races are run, and the rest can be bet on.
+std::vector<Race> PublishUpTo(QDate today, const QString& programFolder) {
+  const QDate openingDay = OpeningDay(programFolder, today);
+  const WorldOptions world{.firstDay = openingDay.addYears(-2),
+                           .regionalVenues = 1,
+                           .dailyCentralFrom = openingDay,
+                           .allOddsFrom = today.addDays(-2)};
+  return PublishRacing(world, QDateTime(today, QTime(13, 30)), programFolder);
+}
+
+// An interrupted import is simply run again, for the regional link counts as set up only after both set-ups.
+void ImportHistory(Installation& installation) {
+  Say("Importing two years of it, this once.");
+  for (const LinkKind link : {LinkKind::Central, LinkKind::Regional}) RunSetup(link, installation.services);
+  for (const LinkKind link : {LinkKind::Central, LinkKind::Regional}) RunStartUp(link, installation.services);
+}
+
+// An account that the user has changed stays.
+void EnterAccount(const IpatAccount& account) {
+  const auto stored = sorvane::ReadIpatAccount(1);
+  if (stored && !stored->account.InetID.isEmpty()) return;
+  const auto text = QString::fromStdString;
+  const sorvane::_IpatAccount row{"デモ口座", text(account.inetId), text(account.kanyushaNo), text(account.anshoNo),
+                                  text(account.parsNo)};
+  if (!sorvane::WriteIpatAccount(1, {row, true})) throw std::runtime_error("the IPAT account could not be stored");
+}
+
+}  // namespace
+
+Demo::Demo(const QString& programFolder) {
+  const platform::Clock clock;
+  Say("Inventing racing up to tomorrow.");
+  webHost_.Publish(PublishUpTo(clock.Today(), programFolder));
+  ipat_.WriteSettings(programFolder);
+  EnterAccount(ipat_.Account());
+
+  Installation installation(programFolder, clock);
+  sorvane::TConfig& config = installation.config;
+  if (config.SetupKubunNAR != sorvane::SetupState::SetUp) ImportHistory(installation);
+  config.MakerHost = config.PartnerHost = webHost_.Address();
+  if (!config.SaveConfig()) throw std::runtime_error("the settings could not be saved");
+}
+
+}  // namespace standin
