@@ -1,0 +1,51 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace bench {
+
+class Decade;
+
+struct Figures {
+  double ours = 0;
+  double peer = 0;
+  const char* unit = "s";
+};
+
+// A line of the benchmark. Defining one at namespace scope adds it:
+//
+//     const Case WeekImport("week-import", 0.1, [](Decade& decade) { return Figures{…}; });
+//
+// It fails when ours / peer is above the limit. A case throws when the two sides did not do the same work.
+struct Case {
+  Case(const char* name, double limit, std::function<Figures(Decade&)> measure);
+  Case(const Case&) = delete;
+  Case& operator=(const Case&) = delete;
+
+  // By name.
+  static std::vector<const Case*> All();
+
+  const char* const name;
+  const double limit;
+  const std::function<Figures(Decade&)> measure;
+};
+
+// How long `work` takes, by the wall clock.
+double Seconds(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The shortest of three runs, which is the one least disturbed by the rest of the machine.
+double BestSeconds(const auto& work) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int run = 0; run < 3; ++run) best = std::min(best, Seconds(work));
+  return best;
+}
+
+}  // namespace bench
