@@ -1,0 +1,127 @@
+#include <QDir>
+
+#include "sorvane/foundation/Files.h"
+#include "sorvane/race/KaisaiList.h"
+#include "sorvane/race/KijunTimeEditor.h"
+#include "standin/web/WebHost.h"
+#include "tests/race/ModelFixture.h"
+
+namespace sorvane {
+namespace {
+
+using standin::WebHost;
+
+QStringList TextsOf(const auto& lines) {
+  QStringList texts;
+  for (const SjisView line : lines) texts.append(line.ToText());
+  return texts;
+}
+
+using ReferenceFiles = ModelFixture;
+
+TEST_F(ReferenceFiles, AMissingFileEmptiesItsTableAndIsLogged) {
+  SetKijun({Course + "1350"});
+  SetTable(Factor::Umaban, {Course + "01 50.00"});
+  QDir(Path("Data")).removeRecursively();
+  tables.LoadAll();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 0);
+  EXPECT_TRUE(tables.Table(Factor::Umaban).Find("0511160001").empty());
+  EXPECT_EQ(log.Lines().filter("ファイルがありません").size(), 5);
+  EXPECT_TRUE(LogText().contains("[LoadInbreed] インブリードファイルがありません"));
+}
+
+TEST_F(ReferenceFiles, AFactorTableIsSortedWithoutRepeatsAndFoundInAnyLetterCase) {
+  WriteLines(Path("Data/UMABAN.dat"), {"0511180001c", "0511160002b", "0511160001z", "0511160002b", "0511160001a"});
+  tables.LoadFactor(Factor::Umaban);
+  const FactorTable& table = tables.Table(Factor::Umaban);
+  EXPECT_EQ(TextsOf(table.LinesOf("05111600")), (QStringList{"0511160001a", "0511160001z", "0511160002b"}));
+  EXPECT_EQ(TextsOf(table.Find("0511160001")), (QStringList{"0511160001a", "0511160001z"}));
+  EXPECT_TRUE(table.LinesOf("05111700").empty());
+}
+
+TEST_F(ReferenceFiles, AFailedDownloadKeepsTheReferenceTimes) {
+  EXPECT_EQ(tables.DownloadKijunTime(), Result::Ok);
+  WebHost host;
+  config.MakerHost = host.Address();
+  host.SetPage(WebHost::ReferenceTimesPath, "051116001350\r\n");
+  EXPECT_EQ(tables.DownloadKijunTime(), Result::Ok);
+  host.SetPage(WebHost::ReferenceTimesPath, "gone", 404);
+  EXPECT_EQ(tables.DownloadKijunTime(), Result::Failure);
+  tables.LoadKijunTime();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 950);
+}
+
+TEST_F(ReferenceFiles, TheMeetingListComesFromItsHostOrElseFromItsFile) {
+  KaisaiList list(services);
+  list.GetKaisaiList(true);
+  EXPECT_TRUE(LogText().contains("[LoadKaisaiFile] 開催ファイルがありません"));
+
+  const QStringList lines{"20240601051115401600", "20240601050110051200"};
+  WebHost host;
+  config.PartnerHost = host.Address();
+  host.SetPage(WebHost::MeetingListPath, Sjis::FromText(lines.join('\n')));
+  list.GetKaisaiList(true);
+  EXPECT_EQ(TextsOf(list.Lines()), lines);
+
+  host.SetPage(WebHost::MeetingListPath, "down", 500);
+  list.GetKaisaiList(true);
+  EXPECT_TRUE(list.Lines().empty());
+  list.GetKaisaiList(false);
+  EXPECT_EQ(TextsOf(list.Lines()), lines);
+}
+
+class KijunEditing : public ModelFixture {
+ protected:
+  KijunEditing() {
+    SetKijun({"061712000699", "839002002000", "051116001350", "051116001300"});
+    editor.Load();
+  }
+  QStringList Saved() const { return TextsOf(ReadLines(Path("Data/Kijun.DAT"))); }
+
+  KijunTimeEditor editor{services, tables};
+};
+
+TEST_F(KijunEditing, SavesItsRowsSortedAndWithoutBanei) {
+  EXPECT_EQ(tables.KijunTenths("83900200"), 0);
+  const KijunRow& last = editor.Rows().back();
+  EXPECT_EQ((QStringList{last.JoText(), last.TrackText(), last.KyoriText(), last.time}),
+            (QStringList{"中山", "芝右", "1200m", "699"}));
+
+  EXPECT_EQ(editor.Add("大井", "ダート右", ""), Result::NoData);
+  EXPECT_EQ(editor.Add("東京", "芝左", "1600"), Result::Ignored);
+  EXPECT_EQ(editor.Add("大井", "ダート右", "800"), Result::Ok);
+  editor.SetTime(3, "480");
+  EXPECT_TRUE(editor.Delete(2));
+  EXPECT_TRUE(editor.Save().saved);
+  EXPECT_EQ(Saved(), (QStringList{"051116001350", "051116001300", "442408000480"}));
+  EXPECT_EQ(tables.KijunTenths("44240800"), 480);
+
+  messenger.shown.clear();
+  EXPECT_TRUE(editor.ConfirmClose());
+  EXPECT_TRUE(messenger.shown.empty());
+}
+
+TEST_F(KijunEditing, RefusesMoreThanSixtySeconds) {
+  const QStringList before = Saved();
+  editor.SetTime(0, "1600");
+  editor.SetTime(1, "1601");
+  EXPECT_EQ(editor.Save().badRow, 1);
+  EXPECT_EQ(messenger.shown.last(), "タイムの秒の位は60秒を超えない範囲で入力してください");
+  EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(KijunEditing, ChangesStayUnsavedAfterANoOrAFailure) {
+  editor.SetTime(2, "1099");
+  messenger.answers = {Answer::No, Answer::No};
+  EXPECT_FALSE(editor.Delete(0));
+  EXPECT_FALSE(editor.Save().saved);
+
+  ASSERT_TRUE(QFile::remove(Path("Data/Kijun.DAT")) && QDir().mkdir(Path("Data/Kijun.DAT")));
+  EXPECT_FALSE(editor.Save().saved);
+  EXPECT_FALSE(messenger.shown.contains("登録しました。"));
+  messenger.answers = {Answer::No};
+  EXPECT_FALSE(editor.ConfirmClose());
+}
+
+}  // namespace
+}  // namespace sorvane
