@@ -30,6 +30,12 @@ Result StoredImport::ImportData(ImportPara para) {
   monitor_.AddLogLine({});
   monitor_.AddLogLine("データ種別：" + para.dataSpec);
   monitor_.SetStatusText(control_.Traits().area + para.dataSpec + "データ ダウンロード中");
+  const Result result = Fetch(para);
+  if (para.dataSpec == "RACE") racesBehind_ = result != Result::Ok;
+  return result;
+}
+
+Result StoredImport::Fetch(const ImportPara& para) {
   try {
     const auto close = qScopeGuard([this] { control_.CloseLink(); });
     const Result download = OpenData(para);
@@ -127,6 +133,8 @@ Result StoredImport::Conclude(const ImportPara& para, Result download, int read)
   }
 
   monitor_.AddLogLine("全件DBに反映されました");
+  // The runners that are still to come carry old codes too, so they must meet these changes again.
+  if (para.dataSpec == CodeChangeSpec && racesBehind_) return Result::Ok;
   const QString stamp = opened_.lastFileTimestamp.isEmpty() ? para.fromTime : opened_.lastFileTimestamp;
   if (control_.Kind() == LinkKind::Central)
     services_.config.SetLastFileTimestampJV(para.dataSpec, stamp);

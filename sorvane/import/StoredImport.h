@@ -22,6 +22,7 @@ class StoredImport {
   Result ImportData(ImportPara para);
 
  private:
+  Result Fetch(const ImportPara& para);
   Result OpenData(const ImportPara& para);
   int WaitDownload();
   int ReadData(const ImportPara& para);
@@ -33,6 +34,7 @@ class StoredImport {
   const RecordFilter filter_;
   const bool setupMode_;
   platform::DataLink::Opened opened_;
+  bool racesBehind_ = false;
 };
 
 // The time stamp of the last file imported of a data spec; empty for one that the settings do not keep.

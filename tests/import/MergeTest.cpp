@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+
+#include "sorvane/foundation/DataPaths.h"
+#include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/import/FlashFiles.h"
+#include "tests/import/ImportFixture.h"
+
+namespace sorvane {
+namespace {
+
+using enum LinkKind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class Merge : public testing::Test, protected ImportSandbox {};
+
+TEST_F(Merge, DecidesBetweenTwoRecordsOfOneKey) {
+  struct Version {
+    SjisView dataKubun, makeDate;
+  };
+  const struct {
+    LinkKind link;
+    RecordKind kind;
+    Version stored, received;
+    bool replaced;
+  } cases[]{
+      {Central, RecordKind::RA, {"2", "20240531"}, {"7", "20240601"}, true},
+      {Central, RecordKind::RA, {"7", "20240601"}, {"A", "20240602"}, false},
+      {Central, RecordKind::RA, {"A", "20240601"}, {"A", "20240601"}, true},
+      {Central, RecordKind::RA, {"A", "20240602"}, {"7", "20240601"}, false},
+      {Central, RecordKind::RA, {"7", "20240601"}, {"0", "20240602"}, false},
+      {Central, RecordKind::HR, {"2", "20240602"}, {"2", "20240601"}, false},
+      {Central, RecordKind::HR, {"2", "20240601"}, {"A", "20240601"}, true},
+      {Regional, RecordKind::RA, {"A", "20240602"}, {"7", "20240601"}, true},
+      {Regional, RecordKind::RA, {"7", "20240602"}, {"7", "20240601"}, false},
+      {Regional, RecordKind::RA, {"7", "20240601"}, {"A", "20240601"}, true},
+      {Regional, RecordKind::HR, {"A", "20240602"}, {"2", "20240601"}, false},
+      {Central, RecordKind::O2, {"1", "20240531"}, {"4", "20240601"}, true},
+      {Central, RecordKind::O2, {"1", "20240531"}, {"A", "20240601"}, false},
+  };
+  int raceNumber = 0;
+  for (const auto& [link, kind, stored, received, replaced] : cases) {
+    const Sjis number = Sjis::FromNumber(++raceNumber, 2);
+    const auto make = [&](Version version, char fill) {
+      Sjis record = MakeRecord(RaceHeadOf(SjisView(FormatOf(kind).name), version.dataKubun, version.makeDate),
+                               FormatOf(kind).length, fill);
+      record.Put(RaceHead::RaceNum, number);
+      return record;
+    };
+    Import(link, "RACE", make(stored, '1'));
+    Import(link, "RACE", make(received, '2'));
+    EXPECT_EQ(Stored(kind, TheRace.Left(10) + number), replaced ? make(received, '2') : make(stored, '1'))
+        << "case " << raceNumber;
+  }
+}
+
+TEST_F(Merge, TakesOddsOfTheSameDayOnlyWhenAnnouncedLater) {
+  const auto odds = [](SjisView announced, char fill) {
+    return MakeRecord(RaceHeadOf("O1", "1") + announced, OddsRecord::Lengths[0], fill);
+  };
+  Import(Central, "RACE", odds("06011000", '1') + odds("06011000", '2') + odds("06010959", '3'));
+  EXPECT_EQ(Stored(RecordKind::O1, TheRace), odds("06011000", '1'));
+  Import(Central, "RACE", odds("06011001", '4'));
+  EXPECT_EQ(ReadFile(Path("Data/O1/2024/0601.DAT")), odds("06011001", '4'));
+}
+
+TEST_F(Merge, OnlyTheRegionalSetupKeepsARunnerWithoutANumber) {
+  for (const LinkKind link : {Central, Regional}) {
+    Deliver(link, "RACE", MakeRunner(0, "2020100001") + MakeRunner(3, "2020100003"));
+    RunSetup(link);
+    const int runners = link == Central ? 1 : 2;
+    EXPECT_EQ(FileSizeOf(Path("Data/SE/202.DAT")), runners * SE::Length);
+    EXPECT_EQ(FileSizeOf(Path("Data/SD/202.DAT")), runners * SE::Length);
+  }
+}
+
+TEST_F(Merge, StoresARegionalHorseInTheCentralLayout) {
+  Sjis received = MakeRecord("NU1202406012020100001", 1344, 'n');
+  received.Put({1080, 18}, "123456789012345678");
+  Import(Regional, "DIFN", received);
+  EXPECT_EQ(Stored(RecordKind::UM, "2020100001"), SjisView("UM") + received.View().Drop(2).Left(1059) + Sjis(45, '0') +
+                                                      "123456789012345678" + Sjis(483, '0') + CrLf);
+}
+
+TEST_F(Merge, ChangesTheStartTimeOfAStoredRaceUntilItsResultsAreFinal) {
+  const auto change = [](SjisView time) { return MakeRecord(RaceHeadOf("TC", "1") + "06011200" + time, TC::Length); };
+  Import(Central, "RACE", change("1545"));
+  EXPECT_TRUE(Stored(RecordKind::RA, TheRace).empty());
+  Import(Central, "RACE", MakeRecord(RaceHeadOf("RA", "2"), RA::Length) + change("1550"));
+  EXPECT_EQ(Stored(RecordKind::RA, TheRace)[RA::HassoTime], "1550");
+  Import(Central, "RACE", MakeRecord(RaceHeadOf("RA", "7"), RA::Length) + change("1555"));
+  EXPECT_EQ(Stored(RecordKind::RA, TheRace)[RA::HassoTime], "0000");
+}
+
+TEST_F(Merge, RefusesRecordsOfTheWrongLengthAndReadsOn) {
+  const Sjis sound = MakeRunner(3, "2020100003");
+  const Sjis cut = MakeRunner(1, "2020100001").View().Left(300) + CrLf;
+  const Sjis grown = MakeRunner(2, "2020100002").View().Left(553) + "xx" + CrLf;
+  const QString stamp = Deliver(Central, "RACE", cut + grown + sound);
+  for (const auto run : {&ImportSandbox::RunSetup, &ImportSandbox::RunDifferential}) {
+    messenger.shown.clear();
+    (this->*run)(Central);
+    EXPECT_EQ(ReadFile(Path("Data/SD/202.DAT")), sound);
+    ASSERT_EQ(messenger.shown.size(), 1);
+    EXPECT_TRUE(messenger.shown[0].contains("処理 : ClassTablesJV - ReflectSEText"));
+  }
+  EXPECT_EQ(LogText().count("レコード長が不正です"), 4);
+  EXPECT_EQ(config.GetLastFileTimestampJV("RACE"), stamp);
+}
+
+TEST_F(Merge, AFileThatCannotBeWrittenHoldsItsTimestampBack) {
+  const QString before = config.GetLastFileTimestampNV("RACE");
+  const QString stamp = Deliver(Regional, "RACE", MakeRunner(3, "2020100003"));
+  const QString horseStamp = Deliver(Regional, "DIFN", MakeRecord("NU1202406012020100003", 1344));
+  RewriteFile(Path("Data/SD"), "in the way");
+  RunDifferential(Regional);
+  EXPECT_EQ(config.GetLastFileTimestampNV("RACE"), before);
+  EXPECT_EQ(config.GetLastFileTimestampNV("DIFN"), horseStamp);
+  EXPECT_THAT(monitor.lines, Contains("> SE (2024年06月) 1件目でエラー"));
+  EXPECT_THAT(monitor.lines, Contains("読込処理エラーコード = -900"));
+  EXPECT_TRUE(messenger.shown.value(0).startsWith("例外発生\r\nClassTablesNV - OpenOutFile2\r\nファイル名 = " +
+                                                  Path("Data/SD/202.DAT") + "\r\nディレクトリ作成前\r\nSE7"));
+
+  QFile::remove(Path("Data/SD"));
+  RunDifferential(Regional);
+  EXPECT_EQ(config.GetLastFileTimestampNV("RACE"), stamp);
+  EXPECT_EQ(ReadFile(Path("Data/SD/202.DAT")), MakeRunner(3, "2020100003"));
+  EXPECT_EQ(ReadFile(Path("Data/SE/202.DAT")), MakeRunner(3, "2020100003"));
+}
+
+TEST_F(Merge, OddsThatFailOnlyWhenWrittenBackHoldTheTimestampBackToo) {
+  const QString before = config.GetLastFileTimestampJV("RACE");
+  RewriteFile(Path("Data/O1"), "in the way");
+  Import(Central, "RACE", MakeRecord(RaceHeadOf("O1", "1"), OddsRecord::Lengths[0]));
+  EXPECT_EQ(config.GetLastFileTimestampJV("RACE"), before);
+  EXPECT_THAT(monitor.lines, Not(Contains("全件DBに反映されました")));
+}
+
+Sjis CodeChange(SjisView kind, int oldCode, int newCode) {
+  return MakeRecord(
+      SjisView("CD120240601") + kind + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
+      CD::Length);
+}
+
+TEST_F(Merge, AppliesCodeChangesAsIfOneByOne) {
+  Sjis runners;
+  for (int code = 1; code <= 4; ++code) {
+    Sjis runner = MakeRunner(code, code == 4 ? SjisView("0000000004") : SjisView("202010000") + Sjis::FromNumber(code));
+    runner.PutNumber(SE::KisyuCode, code);
+    runner.PutNumber(SE::TrainerCode, code);
+    runners += runner;
+  }
+  Deliver(Regional, "RACE", runners);
+  // 1 moves twice, and 2 takes the code that 1 gave up; 9 occurs nowhere.
+  Import(Regional, "CHAN",
+         CodeChange("KS", 1, 5) + CodeChange("KS", 2, 1) + CodeChange("KS", 5, 6) + CodeChange("KS", 9, 3) +
+             CodeChange("CH", 4, 7) + CodeChange("BN", 3, 8));
+
+  for (const RecordKind kind : {RecordKind::SE, RecordKind::SD}) {
+    std::map<int, std::pair<int, int>> codes;
+    for (const IndexLine& line : store.ListIndex(kind, {})) {
+      const Record runner = store.Read(line);
+      codes[runner[SE::Umaban].ToInt()] = {runner[SE::KisyuCode].ToInt(), runner[SE::TrainerCode].ToInt()};
+    }
+    EXPECT_EQ(codes, (decltype(codes){{1, {6, 1}}, {2, {1, 2}}, {3, {3, 3}}, {4, {4, 7}}}));
+  }
+  EXPECT_EQ(ReadFile(Path("Data/CD/2024/0601.DAT")), CodeChange("BN", 3, 8) + CodeChange("CH", 4, 7) +
+                                                         CodeChange("KS", 2, 1) + CodeChange("KS", 9, 3) +
+                                                         CodeChange("KS", 1, 5) + CodeChange("KS", 5, 6));
+}
+
+class Flash : public Merge {
+ protected:
+  static Sjis Line(SjisView type, SjisView place, SjisView rest = "") {
+    return type + "120240601" + "20240601" + place.Left(2) + "0301" + place.Drop(2) + rest + CrLf;
+  }
+  Result Request(LinkKind link, SjisView records) {
+    FolderOf(link).WriteRealtime("0B14", "20240601", records);
+    return Link(link).RequestSokuhoInfoKaisai(clock.Today());
+  }
+  QStringList Files() const { return ListFiles(Path("Sokuho/20240601")); }
+};
+
+TEST_F(Flash, ReplacesOnlyItsOwnLinksFilesWithSortedLines) {
+  ASSERT_EQ(Request(Regional, Line("WE", "4400")), Result::Ok);
+  ASSERT_EQ(Request(Central, Line("JC", "0501") + Line("WE", "0500")), Result::Ok);
+  ASSERT_EQ(Request(Central, Line("AV", "0511", "C") + Line("WE", "0500") + Line("AV", "0511", "b")), Result::Ok);
+  EXPECT_THAT(Files(), ElementsAre("AV0511.dat", "WE05.dat", "WE44.dat"));
+  EXPECT_EQ(ReadFile(FlashFilePath(config.ProgramFolder, "AV", TheRace)),
+            Line("AV", "0511", "b") + Line("AV", "0511", "C"));
+  EXPECT_EQ(ReadFile(FlashFilePath(config.ProgramFolder, "WE", TheRace)), Line("WE", "0500"));
+}
+
+TEST_F(Flash, LeavesTheDayAloneWithoutSoundLinesOrAfterAFailedRequest) {
+  ASSERT_EQ(Request(Central, Line("WE", "0500")), Result::Ok);
+  EXPECT_EQ(Request(Central, {}), Result::Failure);
+  EXPECT_EQ(Request(Central, Line("AV", "/../") + "WH1\r\n"), Result::Failure);
+  SetAnswer(Central, "RTOpen.0B11", "-502");
+  EXPECT_EQ(Request(Central, Line("JC", "0501")), Result::Failure);
+  EXPECT_TRUE(LogText().contains("速報馬体重取得エラー"));
+  EXPECT_THAT(Files(), ElementsAre("WE05.dat"));
+}
+
+}  // namespace
+}  // namespace sorvane

@@ -1,0 +1,74 @@
+#include <gmock/gmock.h>
+
+#include "sorvane/foundation/ClassReadStructure.h"
+#include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/RecordLayouts.h"
+#include "tests/import/Interruptions.h"
+
+namespace sorvane {
+namespace {
+
+using enum LinkKind;
+
+TEST(WholeImport, ASetupAndDailyRunsOfOneFeedGiveTheSameStore) {
+  ImportSandbox daily;
+  daily.SetTimestamps("20050101000000");
+  const QDateTime end = daily.clock.now;
+  for (daily.clock.now = end.addDays(-30); daily.clock.now <= end; daily.clock.now = daily.clock.now.addDays(1)) {
+    daily.Publish();
+    for (const LinkKind link : {Central, Regional}) daily.RunDifferential(link);
+  }
+
+  // The very same files, so each race comes twice: as a card and with its results.
+  ImportSandbox setup;
+  ASSERT_TRUE(QDir(setup.Path("links")).removeRecursively());
+  ASSERT_TRUE(QDir().rename(daily.Path("links"), setup.Path("links")));
+  for (const LinkKind link : {Central, Regional}) setup.RunSetup(link);
+  setup.imports.regional.RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, setup.monitor);
+
+  EXPECT_EQ(FirstDifference(setup.Contents(), daily.Contents()), "");
+  EXPECT_EQ(setup.store.ListIndex(RecordKind::RA, {}).size(), setup.Races().size());
+  EXPECT_TRUE(QDir(setup.Path("Data/CD")).exists());
+  const std::vector<IndexLine> offspring = setup.store.ListIndex(RecordKind::SK, {});
+  ASSERT_FALSE(offspring.empty());
+  for (const IndexLine& line : offspring)
+    EXPECT_FALSE(setup.store.Read(line)[StoredSK::Pedigree][PedigreeBlock::Ancestor(61)].Trimmed().empty());
+  EXPECT_EQ(setup.messenger.shown + daily.messenger.shown, QStringList());
+}
+
+TEST(WholeImport, WhatAFailedSetupAppendedIsFinishedByWhicheverComesNext) {
+  const std::function<void(ImportSandbox&)> followers[]{
+      [](ImportSandbox& in) { in.RunDifferential(Regional); },
+      [](ImportSandbox& in) { in.imports.regional.ImportAtStartUp(in.monitor, false); },
+      [](ImportSandbox& in) { EXPECT_EQ(in.imports.regional.ImportRTData(OddsDataSpec, TheRace), Result::Ok); },
+      [](ImportSandbox& in) { EXPECT_EQ(FinishLeftOverWork(in.services, in.monitor), Result::Ok); },
+  };
+  const Sjis first = MakeRunner(1, "2020100001");
+  const Sjis second = MakeRunner(2, "2020100002");
+  for (const auto& follow : followers) {
+    ImportSandbox sandbox;
+    sandbox.Deliver(Central, "RACE", second + first + second + first);
+    sandbox.SetLink(Central, "GetsAfter", "3");
+    sandbox.SetAnswer(Central, "Gets", "throw:broken");
+    sandbox.RunSetup(Central);
+    ASSERT_TRUE(FileExists(sandbox.Path("Temp/SortRefuge.dat")));
+    follow(sandbox);
+    EXPECT_EQ(ReadFile(sandbox.Path("Data/SE/202.DAT")), first + second);
+    EXPECT_EQ(FileSizeOf(sandbox.Path("Data/SE/SE.IDX")), 2 * 37);
+    EXPECT_FALSE(FileExists(sandbox.Path("Temp/SortRefuge.dat")));
+  }
+}
+
+class StoppedImport : public InterruptedImport {};
+
+TEST_P(StoppedImport, EndsWithTheSameStoreAfterTheNextRun) {
+  sandbox.monitor.StopAt(GetParam().line, GetParam().polls);
+  Run(sandbox);
+  ASSERT_TRUE(sandbox.monitor.stopped);
+  ExpectTheNextRunToMendIt();
+}
+
+INSTANTIATE_TEST_SUITE_P(During, StoppedImport, testing::ValuesIn(Interruptions), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace sorvane
