@@ -1,3 +1,10 @@
+# Sources in a sub-folder `linux` or `windows` are built for that system only.
+if(WIN32)
+  set(OTHER_SYSTEM linux)
+else()
+  set(OTHER_SYSTEM windows)
+endif()
+
 # add_folder(<target> <folder> [SIGNALS] [EXCLUDE <regex>] [LINKS <library>...])
 #
 # Makes a static library of every source below <folder>. A sub-folder `ui` is left out, since it is a target of its
@@ -6,7 +13,7 @@ function(add_folder target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg SIGNALS EXCLUDE LINKS)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.h ${root}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "^ui/")
+  list(FILTER sources EXCLUDE REGEX "^(ui|${OTHER_SYSTEM})/")
   if(arg_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
   endif()
