@@ -49,7 +49,8 @@ void SetDestination(CurlHandle& curl, const QString& url) {
 }
 
 void SetOptions(CurlHandle& curl, const HttpOptions& options) {
-  curl.Set(CURLOPT_COOKIEFILE, "");
+  // Switches cookies on. Naming an empty cookie file would do so too, but libcurl 7.88 leaks the name at each reset.
+  curl.Set(CURLOPT_COOKIELIST, "");
   curl.Set(CURLOPT_ACCEPT_ENCODING, "");
   // Under HTTP/2 libcurl repeats a request whose stream the server turned down.
   curl.Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
