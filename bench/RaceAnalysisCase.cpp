@@ -10,7 +10,6 @@
 #include "sorvane/race/ClassHaito.h"
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/ReferenceTables.h"
-#include "standin/racing/Venues.h"
 
 namespace bench {
 namespace {
@@ -82,7 +81,6 @@ class FullTables {
 };
 
 void PrepareTables(const Services& services, const std::vector<IndexLine>& races, ReferenceTables& tables) {
-  RewriteFile(tables.KijunPath(), standin::ReferenceTimes());
   tables.LoadKijunTime();
   TRace race(services, tables);
   FullTables full;
@@ -95,9 +93,8 @@ void PrepareTables(const Services& services, const std::vector<IndexLine>& races
 }
 
 bool HasEveryFactorIndex(const _MemberInfo& member) {
-  return std::ranges::none_of(AllShisuKinds, [&](ShisuKind kind) {
-    return kind != ShisuKind::Time && member.ShisuOf(kind).value.empty();
-  });
+  return std::ranges::none_of(
+      AllShisuKinds, [&](ShisuKind kind) { return kind != ShisuKind::Time && member.ShisuOf(kind).value.empty(); });
 }
 
 Work AnalyzeAll(const Services& services, const std::vector<IndexLine>& races, const ReferenceTables& tables) {
@@ -118,7 +115,9 @@ Work AnalyzeAll(const Services& services, const std::vector<IndexLine>& races, c
 }
 
 Work FetchAll(Peer& peer, const std::vector<IndexLine>& races) {
-  const auto byKey = [&](const std::string& table) { return peer.Prepare("SELECT record FROM " + table + " WHERE key = ?"); };
+  const auto byKey = [&](const std::string& table) {
+    return peer.Prepare("SELECT record FROM " + table + " WHERE key = ?");
+  };
   Peer::Statement ra = byKey("ra"), hr = byKey("hr"), o1 = byKey("o1"), um = byKey("um"), sk = byKey("sk");
   Peer::Statement entries = peer.Prepare("SELECT record FROM se WHERE key BETWEEN ? AND ?");
   Peer::Statement runs = peer.Prepare(
@@ -150,7 +149,6 @@ Figures MeasureRaceAnalysis(Decade& decade) {
   ReferenceTables tables(services);
   PrepareTables(services, races, tables);
   Peer& peer = decade.LoadedPeer();
-  peer.Execute("PRAGMA mmap_size = 2147418112");
 
   Work ours, theirs;
   const double millisecondsPerRace = 1000.0 / races.size();

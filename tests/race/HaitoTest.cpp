@@ -1,6 +1,5 @@
 #include <QFile>
 
-#include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/DataPaths.h"
 #include "sorvane/race/ClassHaito.h"
 #include "tests/race/ModelFixture.h"
@@ -14,14 +13,14 @@ class Haito : public ModelFixture {
  protected:
   Haito() {
     const auto slot = [](Kakeshiki type, int index) { return HR::PayoutsOf(type).Slots[index]; };
-    Store(RecordKind::HR, MakeRaceRecord("HR", HR::Length, Today,
-                                         {{slot(Tansho, 0), "03000000250"},
-                                          {slot(Tansho, 1), "12000000480"},
-                                          {slot(Fukusho, 0), "03000000110"},
-                                          {slot(Fukusho, 2), "05000000999"},
-                                          {slot(Wakuren, 0), "27000000900"},
-                                          {slot(Umatan, 0), "1203000003100"},
-                                          {slot(Sanrentan, 0), "120307298329500"}}));
+    PutRecord(store, RaceRecord(RecordKind::HR, KeyText(Today),
+                                {{slot(Tansho, 0), "03000000250"},
+                                 {slot(Tansho, 1), "12000000480"},
+                                 {slot(Fukusho, 0), "03000000110"},
+                                 {slot(Fukusho, 2), "05000000999"},
+                                 {slot(Wakuren, 0), "27000000900"},
+                                 {slot(Umatan, 0), "1203000003100"},
+                                 {slot(Sanrentan, 0), "120307298329500"}}));
   }
 
   THaito haito{services};

@@ -1,16 +1,10 @@
 #include "tests/race/ModelFixture.h"
 
-#include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
 
 namespace sorvane {
 namespace {
-
-FieldTexts WithDefaults(FieldTexts fields, const FieldTexts& defaults) {
-  fields.insert(fields.begin(), defaults.begin(), defaults.end());
-  return fields;
-}
 
 void CopyAncestor(Sjis& block, int from, int to) {
   if (std::max(from, to) >= PedigreeBlock::AncestorCount) return;
@@ -21,20 +15,7 @@ void CopyAncestor(Sjis& block, int from, int to) {
 
 }  // namespace
 
-Sjis MakeRecord(SjisView type, int length, const FieldTexts& fields) {
-  Sjis record = type + Sjis(length - type.size() - CrLf.size(), ' ') + CrLf;
-  for (const auto& [field, text] : fields) record.Put(field, Sjis::FromText(text));
-  return record;
-}
-
-Sjis MakeRaceRecord(SjisView type, int length, const RaceKey& race, FieldTexts fields) {
-  const QString key = race.Bytes().ToText();
-  return MakeRecord(type, length,
-                    WithDefaults(std::move(fields), {{RaceHead::DataKubun, "7"},
-                                                     {RaceHead::MakeDate, key},
-                                                     {RaceHead::DateAndJo, key},
-                                                     {RaceHead::RaceNum, key.right(2)}}));
-}
+std::string KeyText(const RaceKey& key) { return std::string(key.Bytes().Bytes()); }
 
 Sjis MakePedigree(const std::vector<std::pair<int, int>>& sameHorse) {
   Sjis block(PedigreeBlock::Length, ' ');
@@ -46,54 +27,49 @@ Sjis MakePedigree(const std::vector<std::pair<int, int>>& sameHorse) {
   return block;
 }
 
-void ModelFixture::Store(RecordKind kind, SjisView record) {
-  store.Merge(kind, record, [](SjisView, SjisView) { return true; });
-}
-
 void ModelFixture::AddRace(const RaceKey& key, int tosu, FieldTexts fields) {
-  const FieldTexts defaults{
-      {RA::TorokuTosu, Format("%.2d", tosu)}, {RA::TrackCode, "11"}, {RA::Kyori, "1600"}, {RA::HassoTime, "1540"}};
-  Store(RecordKind::RA, MakeRaceRecord("RA", RA::Length, key, WithDefaults(std::move(fields), defaults)));
+  Sjis record =
+      RaceRecord(RecordKind::RA, KeyText(key), {{RA::TrackCode, "11"}, {RA::Kyori, "1600"}, {RA::HassoTime, "1540"}});
+  record.PutNumber(RA::TorokuTosu, tosu);
+  PutRecord(store, With(record, fields));
 }
 
 void ModelFixture::AddEntry(const RaceKey& key, int umaban, FieldTexts fields) {
-  const FieldTexts defaults{{SE::Umaban, Format("%.2d", umaban)}, {SE::HorseId, HorseId(umaban)}, {SE::Age, "04"}};
-  const Sjis record = MakeRaceRecord("SE", SE::Length, key, WithDefaults(std::move(fields), defaults));
-  Store(RecordKind::SE, record);
-  Store(RecordKind::SD, record);
+  PutRecord(store, RunnerRecord(KeyText(key), umaban, HorseId(umaban), fields));
 }
 
-void ModelFixture::AddField(const RaceKey& key, int tosu, const FieldTexts& raceFields) {
+void ModelFixture::AddField(const RaceKey& key, int tosu, FieldTexts raceFields) {
   AddRace(key, tosu, raceFields);
   for (int umaban = 1; umaban <= tosu; ++umaban) {
-    AddEntry(key, umaban, {{SE::Wakuban, QString::number(WakubanOf(umaban, tosu))}});
+    AddEntry(key, umaban, {{SE::Wakuban, std::to_string(WakubanOf(umaban, tosu))}});
   }
 }
 
-void ModelFixture::AddPastRun(int horse, int days, const QString& time, FieldTexts fields) {
+void ModelFixture::AddPastRun(int horse, int days, const char* time, FieldTexts fields) {
   const RaceKey key{Today.date.addDays(-days), Today.joCode, 1};
   AddRace(key, 16);
-  AddEntry(key, horse, WithDefaults(std::move(fields), {{SE::Time, time}}));
+  PutRecord(store, With(RunnerRecord(KeyText(key), horse, HorseId(horse), {{SE::Time, time}}), fields));
 }
 
-void ModelFixture::AddPedigree(const QString& horseId, SjisView block) {
-  Sjis record = MakeRecord(
-      "", StoredSK::Length,
-      {{StoredSK::HorseId, horseId}, {StoredSK::Received, "SK120240101" + horseId}, {StoredSK::BirthYear, "2020"}});
+void ModelFixture::AddHorse(const std::string& horseId, FieldTexts fields) {
+  PutRecord(store, With(NewRecord(RecordKind::UM, {{UM::HorseId, horseId}}), fields));
+}
+
+void ModelFixture::AddPedigree(const std::string& horseId, SjisView block) {
+  Sjis record = PedigreeRecord(horseId);
   record.Put(StoredSK::Pedigree, block);
-  Store(RecordKind::SK, record);
+  PutRecord(store, record);
 }
 
 void ModelFixture::AddOdds(const RaceKey& key, const std::vector<std::pair<Kakeshiki, QStringList>>& items,
                            FieldTexts fields) {
-  const int kind = OddsRecord::BlockOf(items.front().first).Kind;
-  FieldTexts defaults;
-  if (kind == 1) defaults.emplace_back(O1::SoldFlag.All(), "777");
+  const RecordKind kind = OddsKind(OddsRecord::BlockOf(items.front().first).Kind);
+  Sjis record = RaceRecord(kind, KeyText(key));
+  if (kind == RecordKind::O1) record.Put(O1::SoldFlag.All(), "777");
   for (const auto& [type, texts] : items) {
-    for (int i = 0; i < texts.size(); ++i) defaults.emplace_back(OddsRecord::BlockOf(type).Items[i], texts[i]);
+    for (int i = 0; i < texts.size(); ++i) record.Put(OddsRecord::BlockOf(type).Items[i], Sjis::FromText(texts[i]));
   }
-  Store(OddsKind(kind), MakeRaceRecord(FormatSjis("O%d", kind), OddsRecord::Lengths[kind - 1], key,
-                                       WithDefaults(std::move(fields), defaults)));
+  PutRecord(store, With(record, fields));
 }
 
 void ModelFixture::WriteLines(const QString& path, const QStringList& lines) {

@@ -4,20 +4,14 @@
 
 #include <vector>
 
-#include "sorvane/foundation/RecordKind.h"
-#include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/ReferenceTables.h"
+#include "tests/support/Records.h"
 #include "tests/support/Sandbox.h"
 
 namespace sorvane {
 
-using FieldTexts = std::vector<std::pair<Field, QString>>;
-
-// A record of blanks but for its type, its CR LF and `fields`.
-Sjis MakeRecord(SjisView type, int length, const FieldTexts& fields);
-// A record about `race`, of data kind "7" unless `fields` say otherwise.
-Sjis MakeRaceRecord(SjisView type, int length, const RaceKey& race, FieldTexts fields);
+std::string KeyText(const RaceKey& key);
 
 // A pedigree block of 62 different ancestors, but that the second of each pair is the same horse as the first, with
 // the same forebears. Ancestor k has the ID 1000000000 + k and the name "A" + k.
@@ -31,17 +25,17 @@ class ModelFixture : public testing::Test, protected Sandbox {
   // The course of AddRace, unless its fields name another.
   static inline const QString Course = "05111600";
 
-  static QString HorseId(int horse) { return QString::number(2020100000 + horse); }
+  static std::string HorseId(int horse) { return std::to_string(2020100000 + horse); }
 
-  void Store(RecordKind kind, SjisView record);
   void AddRace(const RaceKey& key, int tosu, FieldTexts fields = {});
   // The entry of the horse HorseId(umaban), unless `fields` name another.
   void AddEntry(const RaceKey& key, int umaban, FieldTexts fields = {});
   // A race with all its entries, bracketed by rule.
-  void AddField(const RaceKey& key, int tosu, const FieldTexts& raceFields = {});
+  void AddField(const RaceKey& key, int tosu, FieldTexts raceFields = {});
   // A run of the horse, `days` before today, with its race. `time` is MSSs.
-  void AddPastRun(int horse, int days, const QString& time, FieldTexts fields = {});
-  void AddPedigree(const QString& horseId, SjisView block);
+  void AddPastRun(int horse, int days, const char* time, FieldTexts fields = {});
+  void AddHorse(const std::string& horseId, FieldTexts fields);
+  void AddPedigree(const std::string& horseId, SjisView block);
   // The race's odds record for these bet types, which must share one, with the items of each. All of O1 is on sale.
   void AddOdds(const RaceKey& key, const std::vector<std::pair<Kakeshiki, QStringList>>& items, FieldTexts fields = {});
 

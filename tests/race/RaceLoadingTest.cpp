@@ -1,6 +1,5 @@
 #include <QDir>
 
-#include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/DataPaths.h"
 #include "sorvane/import/FlashFiles.h"
 #include "tests/race/ModelFixture.h"
@@ -10,16 +9,13 @@ namespace {
 
 class RaceLoading : public ModelFixture {
  protected:
-  void WriteFlash(const RaceKey& key, SjisView type, int length, const std::vector<FieldTexts>& records) {
+  void WriteFlash(const RaceKey& key, SjisView type, int length, std::initializer_list<FieldTexts> records) {
     QStringList lines;
-    for (const FieldTexts& fields : records) {
-      lines.append(MakeRaceRecord(type, length, key, fields).ToText().chopped(CrLf.size()));
-    }
+    for (const FieldTexts fields : records) lines.append(With(Sjis(length - CrLf.size(), ' '), fields).ToText());
     WriteLines(FlashFilePath(config.ProgramFolder, type, key.Bytes()), lines);
   }
 
   const RaceKey banei{Today.date, 83, 1};
-  const FieldTexts beforeTheRace{{RA::DataKubun, "2"}};
 };
 
 TEST_F(RaceLoading, ShowsACentralHeader) {
@@ -52,7 +48,7 @@ TEST_F(RaceLoading, ReadsBaneiFiguresAsHexadecimal) {
           {{RA::Kyori, "0200"},
            {RA::TrackCode, "90"},
            {RA::Moisture, "19"},
-           {RA::JokenName, "Ｂ１　－2" + QString(15, u'組')}});
+           {RA::JokenName, "Ｂ１　－2組組組組組組組組組組組組組組組"}});
   AddEntry(banei, 1,
            {{SE::BreedCode, "B"}, {SE::Futan, "2DA"}, {SE::Bataiju, "3F2"}, {SE::ZogenSign, "-"}, {SE::Zogen, "00C"}});
   Load(banei);
@@ -66,7 +62,7 @@ TEST_F(RaceLoading, ReadsBaneiFiguresAsHexadecimal) {
 }
 
 TEST_F(RaceLoading, ReadsEntriesAndHorsesWhoseIdBeginsWithZeros) {
-  const QString id = "0019100001";
+  const std::string id = "0019100001";
   AddRace(Today, 2);
   AddEntry(Today, 1,
            {{SE::HorseId, id},
@@ -77,11 +73,10 @@ TEST_F(RaceLoading, ReadsEntriesAndHorsesWhoseIdBeginsWithZeros) {
             {SE::Chakujun, "03"},
             {SE::IjyoCode, "4"}});
   AddEntry(Today, 2, {{SE::DataKubun, "2"}, {SE::Chakujun, "01"}, {SE::IjyoCode, "3"}});
-  Store(RecordKind::UM, MakeRecord("UM120240101" + Sjis::FromText(id), UM::Length,
-                                   {{UM::Ancestor[0], "1000000000ガイア　"},
-                                    {UM::Ancestor[1], "1000000001ハハ"},
-                                    {UM::Ancestor[6], "1000000006"},
-                                    {UM::Ancestor[10], "1000000010"}}));
+  AddHorse(id, {{UM::Ancestor[0], "1000000000ガイア　"},
+                {UM::Ancestor[1], "1000000001ハハ"},
+                {UM::Ancestor[6], "1000000006"},
+                {UM::Ancestor[10], "1000000010"}});
   AddPedigree(id, MakePedigree({{14, 34}}));
   AddPastRun(1, 7, "1350", {{SE::HorseId, id}});
   Load();
@@ -99,7 +94,7 @@ TEST_F(RaceLoading, ReadsEntriesAndHorsesWhoseIdBeginsWithZeros) {
   EXPECT_EQ(race.PastRuns(1).size(), 1U);
   EXPECT_EQ(race.Member(2).chakujun, 0);
   EXPECT_EQ(race.GetSyussoTosu(), 1);
-  EXPECT_TRUE(LogText().contains("競走馬該当レコード無し:" + HorseId(2)));
+  EXPECT_TRUE(LogText().contains("競走馬該当レコード無し:2020100002"));
 
   EXPECT_TRUE(member.DamOfKind(3).id.empty());
   EXPECT_EQ(race.LoadKyosobaFactorInfo(3), Result::Ok);
@@ -108,12 +103,9 @@ TEST_F(RaceLoading, ReadsEntriesAndHorsesWhoseIdBeginsWithZeros) {
 
 TEST_F(RaceLoading, NumbersUndrawnEntriesButNotForStatistics) {
   AddRace(Today, 2);
-  for (const int horse : {8, 9}) {
-    store.Append(RecordKind::SD,
-                 MakeRaceRecord("SE", SE::Length, Today, {{SE::Umaban, "00"}, {SE::HorseId, HorseId(horse)}}));
-  }
+  for (const int horse : {8, 9}) AddEntry(Today, 0, {{SE::HorseId, HorseId(horse)}});
   Load();
-  EXPECT_EQ(race.Member(2).horseId.ToText(), HorseId(9));
+  EXPECT_EQ(race.Member(2).horseId.View().Bytes(), HorseId(9));
 
   race.ResetRaceWithTosu(Today, 2);
   EXPECT_EQ(race.LoadDenmaSummary(), Result::Failure);
@@ -136,7 +128,7 @@ TEST_F(RaceLoading, TellsWhatIsMissing) {
   EXPECT_EQ(race.LoadRaceInfoByRecord(store.ListIndex(RecordKind::RA, Today.Bytes()).at(0)), Result::Ok);
   EXPECT_EQ(race.LoadDenmaInfo(), Result::Failure);
   race.AnalyzeRunners();
-  EXPECT_EQ(race.Member(2).horseId.ToText(), HorseId(2));
+  EXPECT_EQ(race.Member(2).horseId.View().Bytes(), HorseId(2));
 }
 
 TEST_F(RaceLoading, AStoreThatFailsMakesAnErrorEntry) {
@@ -148,7 +140,7 @@ TEST_F(RaceLoading, AStoreThatFailsMakesAnErrorEntry) {
 }
 
 TEST_F(RaceLoading, PassesOverNumbersThatTheTablesHaveNoRoomFor) {
-  AddRace(Today, 28, beforeTheRace);
+  AddRace(Today, 28, {{RA::DataKubun, "2"}});
   for (int umaban = 1; umaban <= 28; ++umaban) AddEntry(Today, umaban, {{SE::Wakuban, umaban == 1 ? "9" : "8"}});
   WriteFlash(Today, "AV", AV::Length, {{{AV::DataKubun, "1"}, {AV::Umaban, "25"}}});
   WriteFlash(Today, "JC", JC::Length, {{{JC::Umaban, "00"}}});
@@ -161,9 +153,7 @@ TEST_F(RaceLoading, PassesOverNumbersThatTheTablesHaveNoRoomFor) {
 }
 
 TEST_F(RaceLoading, TakesTheLatestWeatherBeforeTheStartUntilThereAreResults) {
-  const auto announce = [](const char* time, const char* rest) {
-    return FieldTexts{{WE::HappyoTime, time}, {WE::ChangeKubun.Through(WE::DirtBaba), rest}};
-  };
+  const Field announced = WE::HappyoTime.Through(WE::DirtBaba);  // time, change, weather, turf, dirt
   const struct {
     int joCode;
     const char* dataKubun;
@@ -174,14 +164,14 @@ TEST_F(RaceLoading, TakesTheLatestWeatherBeforeTheStartUntilThereAreResults) {
     AddField(key, 1, {{RA::DataKubun, dataKubun}});
     WriteFlash(
         key, "WE", WE::Length,
-        {announce("1540", "2300"), announce("1200", "3034"), announce("0800", "1111"), announce("1541", "1544")});
+        {{{announced, "15402300"}}, {{announced, "12003034"}}, {{announced, "08001111"}}, {{announced, "15411544"}}});
     Load(key);
     EXPECT_EQ(race.ShowRaceHeader().weather + race.Info().BabaText(), shown) << joCode << dataKubun;
   }
 }
 
 TEST_F(RaceLoading, AppliesScratchesWeightsAndJockeys) {
-  AddField(Today, 9, beforeTheRace);
+  AddField(Today, 9, {{RA::DataKubun, "2"}});
   AddEntry(Today, 8, {{SE::Wakuban, "8"}, {SE::ZogenSign.Through(SE::Zogen), "+002"}});
   const Field weight = WH::HorseItem::Bataiju.Through(WH::HorseItem::Zogen);
   WriteFlash(Today, "AV", AV::Length, {{{AV::DataKubun, "1"}, {AV::Umaban, "08"}}});
@@ -222,7 +212,7 @@ TEST_F(RaceLoading, GivesAPastRunItsTexts) {
   AddField(Today, 1);
   const RaceKey past{QDate(2011, 9, 8), 7, 3};
   AddRace(past, 8,
-          {{RA::ShortName3, QString(6, u'\0')}, {RA::KigoCode, "A01"}, {RA::JokenCode, "005"}, {RA::TurfBaba, "3"}});
+          {{RA::ShortName3, std::string(6, '\0')}, {RA::KigoCode, "A01"}, {RA::JokenCode, "005"}, {RA::TurfBaba, "3"}});
   AddEntry(past, 5,
            {{SE::HorseId, HorseId(1)},
             {SE::Chakujun, "03"},

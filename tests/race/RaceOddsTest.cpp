@@ -1,4 +1,3 @@
-#include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/DataPaths.h"
 #include "sorvane/foundation/Files.h"
 #include "tests/race/ModelFixture.h"
@@ -121,8 +120,8 @@ TEST_F(RaceOdds, PassesOverNumbersOutOfRangeAndRefusesDamagedItems) {
 
 TEST_F(RaceOdds, TakesTheFirstWholeLineOfTheRace) {
   const auto line = [](const char* item) {
-    return MakeRaceRecord("O1", OddsRecord::Lengths[0], Today,
-                          {{O1::SoldFlag.All(), "777"}, {OddsRecord::BlockOf(Tansho).Items[0], item}});
+    return RaceRecord(RecordKind::O1, KeyText(Today),
+                      {{O1::SoldFlag.All(), "777"}, {OddsRecord::BlockOf(Tansho).Items[0], item}});
   };
   RewriteFile(DatPath(config.ProgramFolder, RecordKind::O1, Today.Bytes()),
               line("01001101").View().Left(500) + CrLf + line("01002201") + line("01003301"));

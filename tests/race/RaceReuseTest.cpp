@@ -37,8 +37,7 @@ class RaceReuse : public ModelFixture {
     AddEntry(Today, 1, {{SE::Wakuban, "1"}, {SE::Chakujun, "01"}, {SE::Ninki, "02"}});
     AddEntry(Today, 4, {{SE::IjyoCode, "1"}});
     for (const int horse : {1, 12}) {
-      Store(RecordKind::UM,
-            MakeRecord("UM120240101", UM::Length, {{UM::HorseId, HorseId(horse)}, {UM::Ancestor[0], "1"}}));
+      AddHorse(HorseId(horse), {{UM::Ancestor[0], "1100000001"}});
       AddPedigree(HorseId(horse), MakePedigree({{6, 22}}));
       AddPastRun(horse, 7, "1340");
     }

@@ -14,11 +14,6 @@ class RaceShisu : public ModelFixture {
     return Format("%d%s%-15s", 1'000'000'000 + ancestor, blood, pattern);
   }
 
-  void AddHorse(int horse, const QString& sireId) {
-    Store(RecordKind::UM,
-          MakeRecord("UM120240101", UM::Length, {{UM::HorseId, HorseId(horse)}, {UM::Ancestor[0], sireId}}));
-  }
-
   QStringList Texts(ShisuKind kind) const {
     QStringList texts;
     for (int umaban = 1; umaban <= race.Tosu(); ++umaban) texts.append(race.Member(umaban).ShisuOf(kind).value.Text());
@@ -60,7 +55,7 @@ TEST_F(RaceShisu, JockeyIndexFallsBackToAnyTrainerAndShrinksSmallSamples) {
 
 TEST_F(RaceShisu, BloodlineIndexUsesTheKindsOfTheTable) {
   AddField(Today, 3);
-  for (const int horse : {1, 2}) AddHorse(horse, "1100000001");
+  for (const int horse : {1, 2}) AddHorse(HorseId(horse), {{UM::Ancestor[0], "1100000001"}});
   AddPedigree(HorseId(1), MakePedigree({}));
   SetTable(Factor::Ketto, {"", Line("1110000000100000000000", 21)});
   Load();

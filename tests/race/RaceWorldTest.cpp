@@ -22,7 +22,8 @@ struct PastRun {
 
 std::vector<PastRun> RunsOf(const TRace& race, int umaban) {
   std::vector<PastRun> runs;
-  for (const _SeisekiCell& run : race.PastRuns(umaban)) runs.push_back({run.date, run.chakujun, TimeToTenths(run.time)});
+  for (const _SeisekiCell& run : race.PastRuns(umaban))
+    runs.push_back({run.date, run.chakujun, TimeToTenths(run.time)});
   return runs;
 }
 
@@ -30,7 +31,7 @@ void ExpectRunner(const TRace& race, const standin::Runner& truth) {
   const _MemberInfo& member = race.Member(truth.umaban);
   EXPECT_EQ(member.HorseName(), truth.horse->name);
   EXPECT_EQ(member.SireOfKind(1).id.ToInt(), truth.horse->sire);
-  EXPECT_EQ(member.kisyuCode, truth.jockey.code);
+  EXPECT_EQ(member.wakuban, truth.wakuban);
   EXPECT_EQ(member.futan, truth.burden / 10.0);
   EXPECT_EQ(member.IsScratched(), !truth.Starts());
   EXPECT_EQ(member.chakujun, truth.chakujun);

@@ -3,7 +3,7 @@
 namespace sorvane {
 
 Sjis With(Sjis record, FieldTexts fields) {
-  for (const auto& [field, text] : fields) record.Put(field, Sjis::FromText(text.c_str()));
+  for (const auto& [field, text] : fields) record.Put(field, Sjis::FromText(QString::fromStdString(text)));
   return record;
 }
 
