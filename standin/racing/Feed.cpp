@@ -15,10 +15,13 @@ namespace {
 
 constexpr int PedigreeGenerations = 5;
 
-QDateTime CardTime(QDate raceDay) { return {raceDay.addDays(-1), QTime(0, 0)}; }
-QDateTime ResultTime(QDate raceDay) { return {raceDay, QTime(23, 0)}; }
+// A reading of the clock on the wall. It is taken as UTC, where no change to summer time skips or repeats an hour.
+QDateTime At(QDate date, QTime time) { return {date, time, Qt::UTC}; }
+
+QDateTime CardTime(QDate raceDay) { return At(raceDay.addDays(-1), QTime(0, 0)); }
+QDateTime ResultTime(QDate raceDay) { return At(raceDay, QTime(23, 0)); }
 // After the last results that carry the old codes.
-QDateTime CodeChangeTime(QDate raceDay) { return {raceDay.addDays(-1), QTime(23, 30)}; }
+QDateTime CodeChangeTime(QDate raceDay) { return At(raceDay.addDays(-1), QTime(23, 30)); }
 
 // What `record` gives for each item, back to back.
 Sjis Join(const auto& items, const auto& record) {
@@ -31,7 +34,7 @@ class Publisher {
  public:
   Publisher(const WorldOptions& options, const QDateTime& now, const QString& programFolder)
       : options_(options),
-        now_(now),
+        now_(At(now.date(), now.time())),
         stud_(options.seed),
         central_(LinkFolder::Of(programFolder, platform::JVLinkIdentifier)),
         regional_(LinkFolder::Of(programFolder, platform::NVLinkIdentifier)) {}
@@ -124,7 +127,7 @@ void Publisher::CollectAncestors(int number, int generations, std::vector<int>& 
 
 Stage Publisher::StageOf(const Race& race) const {
   if (now_ >= ResultTime(race.date)) return Stage::Final;
-  return now_ >= QDateTime(race.date, race.start).addSecs(5 * 60) ? Stage::Run : Stage::Entered;
+  return now_ >= At(race.date, race.start).addSecs(5 * 60) ? Stage::Run : Stage::Entered;
 }
 
 void Publisher::PublishRealtime(const std::vector<Race>& races) const {
@@ -139,7 +142,7 @@ void Publisher::PublishRealtime(const std::vector<Race>& races) const {
     const Sjis card = RaceRecord(race, stage) + RunnerRecords(race, stage) + PayoutRecord(race, stage);
     file("0B15", day) += card;
     if (stage != Stage::Entered) file("0B12", day) += card;
-    if (now_ >= QDateTime(race.date, race.plannedStart).addSecs(-3600)) file("0B11", day) += BodyWeightRecord(race);
+    if (now_ >= At(race.date, race.plannedStart).addSecs(-3600)) file("0B11", day) += BodyWeightRecord(race);
     if (race.date == now_.date()) {
       if (race.number == 1) file("0B14", day) += WeatherRecord(race);
       file("0B14", day) += ChangeRecords(race);
