@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <QDir>
+#include <QListWidget>
+
+#include "sorvane/foundation/Files.h"
+#include "standin/web/WebHost.h"
+#include "tests/shell/Program.h"
+#include "tests/support/BoxAnswerer.h"
+#include "tests/support/world/ImportedSandbox.h"
+
+namespace sorvane {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr LinkKind Central = LinkKind::Central;
+constexpr LinkKind Regional = LinkKind::Regional;
+
+class StartUp : public testing::Test, public ImportedSandbox {
+ protected:
+  StartUp() : ImportedSandbox(7) {
+    for (const LinkKind link : {Central, Regional}) SetLink(link, "LogCalls", "1");
+  }
+
+  int RaceCount() const { return program.Find<QListWidget>("ListBoxRace").count(); }
+  bool Imported(LinkKind link) const { return !LinkCalls(link).filter("Open DIFN").isEmpty(); }
+
+  BoxAnswerer user;
+  Program program{*this};
+};
+
+TEST_F(StartUp, CatchesUpAndListsTheDaysRaces) {
+  clock.now = clock.now.addDays(7);
+  Publish();
+  standin::WebHost web;
+  web.Publish(Races());
+  config.MakerHost = config.PartnerHost = web.Address();
+  QFile::remove(Path("Data/Kijun.DAT"));
+
+  ASSERT_TRUE(program.Start());
+  EXPECT_THAT(user.shown, IsEmpty());
+  EXPECT_GT(RaceCount(), 0);
+  EXPECT_TRUE(program.Find<QWidget>("grdDenmaMain").isVisible());
+  EXPECT_TRUE(FileExists(Path("Data/Kijun.DAT")));
+  EXPECT_TRUE(program.Action("actRakutenAccountChange").isVisible());
+  EXPECT_FALSE(program.Action("actOutputTextFile").isVisible());
+  EXPECT_FALSE(FileExists(Path("report.txt")));
+}
+
+TEST_F(StartUp, OffLineUsesWhatIsOnDisk) {
+  program.online = false;
+  ASSERT_TRUE(program.Start());
+  EXPECT_GT(RaceCount(), 0);
+  EXPECT_THAT(LinkCalls(Central).filter("Open"), IsEmpty());
+}
+
+TEST_F(StartUp, EndsOffLineBeforeAnySetUp) {
+  program.online = false;
+  config.SetupKubunJRA = config.SetupKubunNAR = SetupState::Declined;
+  EXPECT_FALSE(program.Start());
+  EXPECT_THAT(user.shown, ElementsAre("インターネットに接続されていません。\nセットアップ完了前は必ずインターネットに接"
+                                      "続してください。\nソフトを終了します。"));
+}
+
+TEST_F(StartUp, EndsWithoutTheRightToWrite) {
+  TfrmMain window({Path("nowhere"), {}, clock, {}});
+  EXPECT_EQ(window.FormCreate(), Course::End);
+  EXPECT_THAT(user.shown, ElementsAre("血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください"));
+}
+
+TEST_F(StartUp, EndsWhenTheCentralControlBreaksDown) {
+  SetAnswer(Central, "Init", "throw:エラーを特定できません");
+  EXPECT_FALSE(program.Start());
+  EXPECT_THAT(user.shown.last().toStdString(), HasSubstr("JV-Linkの最新バージョンをインストール後に"));
+}
+
+TEST_F(StartUp, AnOldControlEndsTheProgramWhichStillSaves) {
+  SetLink(Central, "Version", "0480");
+  EXPECT_FALSE(program.Start());
+  EXPECT_FALSE(Imported(Central));
+
+  SetLink(Central, "Version", "0490");
+  SetLink(Regional, "Version", "0329");
+  config.Date0B15JV.clear();
+  EXPECT_FALSE(program.Start());
+  EXPECT_NE(config.Date0B15JV, "");
+  EXPECT_TRUE(FileExists(log.LogFileName()));
+  EXPECT_THAT(user.shown, ElementsAre("JV-Linkをバージョン4.9.0以上に更新してください。",
+                                      "UmaConnをバージョン3.3.0以上に更新してください。"));
+}
+
+TEST_F(StartUp, MaintenanceSkipsTheCentralImportsInSilence) {
+  SetAnswer(Central, "Open", "-504");
+  ASSERT_TRUE(program.Start());
+  program.End();
+  EXPECT_THAT(user.shown, IsEmpty());
+  EXPECT_FALSE(Imported(Central));
+  EXPECT_TRUE(Imported(Regional));
+  EXPECT_EQ(config.SetupKubunJRA, SetupState::SetUp);
+}
+
+TEST_F(StartUp, RefusingServicesAreLeftOut) {
+  config.RaceBrowseDispArea = "地方";
+  for (const LinkKind link : {Central, Regional}) SetAnswer(link, "Open", "-301");
+  ASSERT_TRUE(program.Start());
+  program.End();
+  EXPECT_THAT(user.shown, ElementsAre("中央競馬のデータ取得に失敗しました。\n-301 （認証エラー）",
+                                      "地方競馬のデータ取得に失敗しました。\n-301 （認証エラー）"));
+  EXPECT_FALSE(Imported(Central) || Imported(Regional));
+  EXPECT_EQ(config.SetupKubunJRA, SetupState::Declined);
+  EXPECT_EQ(config.SetupKubunNAR, SetupState::SetUp);
+}
+
+TEST_F(StartUp, WithBothControlsGoneTheSetUpBeginsAgain) {
+  for (const LinkKind link : {Central, Regional}) Uninstall(link);
+  user.onDialog = [this](QDialog& dialog) {
+    user.shown.append(dialog.windowTitle());
+    dialog.reject();
+  };
+  EXPECT_FALSE(program.Start());
+  EXPECT_THAT(user.shown,
+              ElementsAre("JVLinkが見つかりませんでした。", "UmaConnが見つかりませんでした。", "初回セットアップ"));
+  EXPECT_EQ(config.SetupKubunJRA, SetupState::NotSetUp);
+}
+
+TEST_F(StartUp, ADeadWebHostLeavesTheProgramUsable) {
+  config.MakerHost = config.PartnerHost = standin::WebHost().Address();
+  const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  ASSERT_TRUE(program.Start());
+  EXPECT_EQ(RaceCount(), 0);
+  program.End();
+  EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
+  EXPECT_THAT(program.DayLog(), HasSubstr("基準タイムファイルダウンロード失敗リトライ3回目"));
+  EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
+}
+
+TEST_F(StartUp, AnEmptyStoreGivesAnEmptyList) {
+  program.online = false;
+  store.Close();
+  QDir(Path("Data")).removeRecursively();
+  ASSERT_TRUE(program.Start());
+  EXPECT_FALSE(program.Find<QWidget>("grdDenmaMain").isVisible());
+  program.Action("actTerminate").trigger();
+  EXPECT_FALSE(program.Window().isVisible());
+  program.End();
+  EXPECT_THAT(program.DayLog(), HasSubstr("[LoadKijunTime] 基準タイムファイルがありません"));
+}
+
+}  // namespace
+}  // namespace sorvane
