@@ -6,6 +6,9 @@ class QFileDevice;
 
 namespace platform {
 
+// A hint that what was written to the open file will be flushed, so that the disk can work while the program does.
+void StartFlushing(QFileDevice& file);
+
 // Returns once everything written to the open file is on the disk, so that it survives a power cut.
 [[nodiscard]] bool FlushFile(QFileDevice& file);
 

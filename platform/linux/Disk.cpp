@@ -16,6 +16,8 @@ namespace {
 // Flushing the whole file system also waits for what other programs wrote, so it pays only for many files.
 constexpr int ManyFiles = 64;
 
+int StartWriteBack(int descriptor) { return sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
 template <class Operation>
 bool WithFile(const QString& path, Operation operation) {
   QFile file(path);
@@ -24,13 +26,15 @@ bool WithFile(const QString& path, Operation operation) {
 
 }  // namespace
 
+void StartFlushing(QFileDevice& file) { StartWriteBack(file.handle()); }
+
 bool FlushFile(QFileDevice& file) { return file.flush() && fdatasync(file.handle()) == 0; }
 
 bool FlushFiles(const QStringList& paths) {
   if (paths.size() < ManyFiles) {
     // With all of them on their way, the first wait does most of the others' work too.
     for (const QString& path : paths) {
-      WithFile(path, [](int descriptor) { return sync_file_range(descriptor, 0, 0, SYNC_FILE_RANGE_WRITE); });
+      WithFile(path, StartWriteBack);
     }
     return std::ranges::all_of(paths, [](const QString& path) { return WithFile(path, fdatasync); });
   }

@@ -11,6 +11,9 @@
 
 namespace platform {
 
+// The cache manager of Windows writes behind within a second by itself.
+void StartFlushing(QFileDevice& /*file*/) {}
+
 bool FlushFile(QFileDevice& file) {
   return file.flush() && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle())));
 }

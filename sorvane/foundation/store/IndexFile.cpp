@@ -1,6 +1,6 @@
 #include "sorvane/foundation/store/IndexFile.h"
 
-#include <cstring>
+#include <ranges>
 
 #include "sorvane/foundation/store/DiskBatch.h"
 
@@ -8,6 +8,7 @@ namespace sorvane {
 namespace {
 
 constexpr int RecordNumberDigits = 8;
+constexpr std::size_t RecentBoundCount = 1 << 16;
 
 }  // namespace
 
@@ -36,20 +37,22 @@ bool LineLayout::Describes(SjisView line, SjisView record) const {
 }
 
 IndexFile::IndexFile(RecordKind kind, const QString& path, AddressSpace& space)
-    : kind_(kind), layout_(kind), file_(std::make_unique<RecordFile>(path, layout_.Width(), space)) {}
+    : kind_(kind),
+      layout_(kind),
+      file_(std::make_unique<RecordFile>(path, layout_.Width(), space)),
+      recentBounds_(RecentBoundCount) {}
 
+// The same races, horses and ancestors are asked for again and again, so the last answer for each hash is tried first.
 int IndexFile::LowerBound(SjisView prefix) {
-  const auto size = static_cast<std::size_t>(std::min(prefix.size(), layout_.Width()));
-  int low = 0;
-  for (int high = size > 0 ? file_->Count() : 0; low < high;) {
-    const int middle = low + (high - low) / 2;
-    if (std::memcmp(file_->Peek(middle).data(), prefix.data(), size) < 0) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
+  const auto isBelow = [&](int number) { return file_->Peek(number) < prefix; };
+  const int count = file_->Count();
+  int& bound = recentBounds_[SjisHash()(prefix) % RecentBoundCount];
+  const bool holds = bound <= count && (bound == count || !isBelow(bound)) && (bound == 0 || isBelow(bound - 1));
+  if (!holds) {
+    const auto numbers = std::views::iota(0, count);
+    bound = static_cast<int>(std::ranges::partition_point(numbers, isBelow) - numbers.begin());
   }
-  return low;
+  return bound;
 }
 
 template <class Visit>

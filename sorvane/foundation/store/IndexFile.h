@@ -56,6 +56,7 @@ class IndexFile {
   const RecordKind kind_;
   const LineLayout layout_;
   std::unique_ptr<RecordFile> file_;
+  std::vector<int> recentBounds_;
   std::set<Sjis, std::less<>> inserted_;
   std::set<Sjis, std::less<>> removed_;  // lines of the file
 };

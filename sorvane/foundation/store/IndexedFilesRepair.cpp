@@ -4,6 +4,7 @@
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/RunMonitor.h"
+#include "sorvane/foundation/store/BlockReader.h"
 #include "sorvane/foundation/store/IndexedFiles.h"
 #include "sorvane/foundation/store/Rbtree.h"
 #include "sorvane/foundation/store/StoreContext.h"
@@ -216,10 +217,11 @@ bool IndexedFiles::WriteIndexAnew(RunMonitor& monitor) {
 
 bool IndexedFiles::AppendLinesOf(SjisView group, RecordFile& data, RecordFile& index, RunMonitor& monitor) {
   const QString head = layout_.format.name + ('(' + (IsSplit() ? QFileInfo(data.Path()).fileName() + '-' : QString()));
+  BlockReader reader(data);
   for (int number = 0; number < data.Count();) {
     if (monitor.ShouldStop()) return false;
     for (const int end = std::min(number + RecordsPerReport, data.Count()); number < end; ++number) {
-      index.Append(layout_.LineOf(data.Peek(number), group, number));
+      index.Append(layout_.LineOf(reader.At(number), group, number));
     }
     monitor.SetStepText(head + QString("%1/%2)").arg(number).arg(data.Count()));
   }

@@ -14,6 +14,11 @@ namespace {
 
 constexpr unsigned StepsPerPump = 256;
 
+// The sorted file is put together in chunks of this size.
+constexpr int ChunkBytes = 8 << 20;
+// Reading over a gap of this size costs about as much as one more read.
+constexpr int GapBytes = 8 << 10;
+
 }  // namespace
 
 TreeKind DataTree(RecordKind kind) { return {FormatOf(kind).key, &FormatOf(kind)}; }
@@ -38,7 +43,7 @@ void TRbtree::LoadFromFile() {
     TNode& node = Insert(KeyAt(position), position);
     const bool repeated = node.position != position;
     if (repeated && kind_.duplicates &&
-        Supersedes(*kind_.duplicates, file_.Read(node.position), file_.Read(position))) {
+        Supersedes(*kind_.duplicates, file_.Peek(node.position), reader_.At(position))) {
       node.position = position;
     }
     Pump();
@@ -46,15 +51,39 @@ void TRbtree::LoadFromFile() {
 }
 
 void TRbtree::SaveToFile(RecordFile& sorted) {
+  const int perChunk = std::min(ChunkBytes / file_.Length(), file_.Count());
+  Sjis chunk(perChunk * file_.Length(), '\0');
+  std::vector<Move> moves;
+  const auto writeChunk = [&] {
+    Gather(moves, chunk);
+    sorted.WriteThrough(chunk.View().Left(static_cast<int>(moves.size()) * file_.Length()));
+    moves.clear();
+  };
   InOrder(Node(Head).child[1], [&](const TNode& node) {
-    sorted.Append(file_.Peek(node.position));
-    Pump();
+    if (std::ssize(moves) == perChunk) writeChunk();
+    moves.push_back({node.position, static_cast<int>(moves.size())});
   });
-  sorted.WriteOut();
+  writeChunk();
+}
+
+// Fetches the records in the order of the file, those that lie close together in one read.
+void TRbtree::Gather(std::vector<Move>& moves, Sjis& chunk) {
+  std::ranges::sort(moves, {}, &Move::position);
+  const int widestStep = GapBytes / file_.Length() + 1;
+  for (auto move = moves.begin(); move != moves.end(); ++move) {
+    if (!reader_.Holds(move->position)) {
+      const auto last = std::adjacent_find(move, moves.end(), [&](const Move& one, const Move& next) {
+        return next.position - one.position > widestStep || next.position - move->position >= reader_.Capacity();
+      });
+      reader_.Load(move->position, (last == moves.end() ? moves.back() : *last).position + 1);
+    }
+    std::ranges::copy(reader_.At(move->position).Bytes(), chunk.data() + move->slot * file_.Length());
+    Pump();
+  }
 }
 
 TRbtree::Key TRbtree::KeyAt(int position) {
-  const SjisView record = file_.Peek(position);
+  const SjisView record = reader_.At(position);
   std::array<char, sizeof(Key)> bytes{};
   char* end = bytes.data();
   for (const Field field : kind_.key) end = std::ranges::copy(record[field].Bytes(), end).out;

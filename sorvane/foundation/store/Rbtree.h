@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sorvane/foundation/RecordKind.h"
+#include "sorvane/foundation/store/BlockReader.h"
 
 namespace sorvane {
 
@@ -25,7 +26,9 @@ TreeKind IndexTree(RecordKind kind);
 // gigabyte of the shortest records takes 170 MB. The monitor gets to handle events, but cannot stop it.
 class TRbtree {
  public:
-  TRbtree(const TreeKind& kind, RecordFile& file, Monitor& monitor) : kind_(kind), file_(file), monitor_(monitor) {}
+  // `file` has nothing buffered.
+  TRbtree(const TreeKind& kind, RecordFile& file, Monitor& monitor)
+      : kind_(kind), file_(file), reader_(file), monitor_(monitor) {}
 
   // Whether the file's keys ascend already, none repeated, so that sorting would give the same bytes.
   bool IsFileInOrder();
@@ -49,6 +52,12 @@ class TRbtree {
     int node, parent, grandparent, greatGrandparent;
   };
 
+  // A record on its way from the file into a chunk of the sorted file.
+  struct Move {
+    int position;
+    int slot;
+  };
+
   // The head counts as below every key, so the root is its right child. Every leaf links to the sentinel.
   static constexpr int Head = 0;
   static constexpr int Sentinel = 1;
@@ -62,10 +71,12 @@ class TRbtree {
   bool IsRightOf(const Key& key, int node) { return node == Head || Node(node).key <= key; }
   int& ChildToward(const Key& key, int node) { return Node(node).child[IsRightOf(key, node)]; }
   void InOrder(int node, const std::function<void(const TNode&)>& visit);
+  void Gather(std::vector<Move>& moves, Sjis& chunk);
   void Pump();
 
   const TreeKind kind_;
   RecordFile& file_;
+  BlockReader reader_;
   Monitor& monitor_;
   std::vector<TNode> nodes_;
   unsigned steps_ = 0;

@@ -4,11 +4,13 @@
 
 #include <QFileInfo>
 
+#include "platform/Disk.h"
 #include "sorvane/foundation/Files.h"
 
 namespace sorvane {
 namespace {
 
+// Writes of megabytes gain nothing: they proved slower, as did overwriting those records later.
 constexpr std::size_t BufferBytes = 128 << 10;
 
 }  // namespace
@@ -65,6 +67,15 @@ void RecordFile::WriteOut() {
   SetWritten(Count());
   buffer_.clear();
   buffered_ = 0;
+}
+
+void RecordFile::WriteThrough(SjisView records) {
+  const int piece = (static_cast<int>(BufferBytes) / length_ + 1) * length_;
+  for (; !records.empty(); records = records.Drop(piece)) {
+    WriteAt(written_, records.Left(piece).Bytes());
+    SetWritten(written_ + records.Left(piece).size() / length_);
+  }
+  platform::StartFlushing(writer_);
 }
 
 void RecordFile::DropTrailingBytes() {

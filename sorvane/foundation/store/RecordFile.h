@@ -67,6 +67,8 @@ class RecordFile {
   void Overwrite(int number, SjisView record);
   // Hands the buffer to the system; the file exists afterwards.
   void WriteOut();
+  // Appends many records at once, past the empty buffer, and sends them on their way to the disk.
+  void WriteThrough(SjisView records);
   void DropTrailingBytes();
 
  private:

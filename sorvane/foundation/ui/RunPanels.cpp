@@ -19,7 +19,8 @@ class PanelLabel : public QLabel {
   QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
 
  protected:
-  void paintEvent(QPaintEvent* /*event*/) override {
+  void paintEvent(QPaintEvent* event) override {
+    QFrame::paintEvent(event);
     const QRect area = contentsRect().adjusted(2, 0, -2, 0);
     QPainter(this).drawText(area, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
   }
