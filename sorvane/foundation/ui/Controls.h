@@ -31,6 +31,13 @@ inline void SetFont(QWidget& control, int pixelSize, QFont::Weight weight = QFon
   control.setFont(font);
 }
 
+// The control's neighbours stay where they are when it is hidden.
+inline void KeepRoomWhenHidden(QWidget& control) {
+  QSizePolicy policy = control.sizePolicy();
+  policy.setRetainSizeWhenHidden(true);
+  control.setSizePolicy(policy);
+}
+
 // Stands in a `RowOf` for the space that takes up the spare width.
 inline constexpr QWidget* Stretch = nullptr;
 

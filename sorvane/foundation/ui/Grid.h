@@ -35,8 +35,14 @@ class Grid : public QTableView {
   // Makes one cell of `rowCount` cells from (row, column) downwards; the top one is shown and clicked. Merged
   // cells come apart when their rows are replaced.
   void MergeDown(int row, int column, int rowCount);
+  // Keeps the first `count` columns in view while the others scroll sideways beneath them.
+  void FreezeColumns(int count) { frozenCount_ = count; }
   // The height at which every row shows without scrolling.
   int FullHeight() const;
+
+  QModelIndex indexAt(const QPoint& point) const override;
+  QRect visualRect(const QModelIndex& index) const override;
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  Q_SIGNALS:
   void TitleClicked(int column);
@@ -44,12 +50,20 @@ class Grid : public QTableView {
   void ColumnsMoved();
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  QRegion visualRegionForSelection(const QItemSelection& selection) const override;
   // Enter stores the typed text and moves down.
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
  private:
+  class TitleRow;
+
+  // The width that the frozen columns cover; 0 while the grid is not scrolled and they stand there anyway.
+  int FrozenWidth() const;
+
   GridModel* cells_;
+  int frozenCount_ = 0;
 };
 
 }  // namespace sorvane

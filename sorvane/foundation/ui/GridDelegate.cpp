@@ -22,7 +22,8 @@ void PaintCheckBox(QPainter& painter, const QStyleOptionViewItem& option, const 
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setOpacity(look.locked ? 0.25 : 1);
   painter.translate(option.rect.center() - QPoint(BoxSize / 2 - 1, BoxSize / 2 - 1));
-  painter.setPen(*look.checked ? accent : option.palette.color(QPalette::Dark));
+  const bool focused = option.state & QStyle::State_HasFocus;
+  painter.setPen(QPen(*look.checked || focused ? accent : option.palette.color(QPalette::Dark), focused ? 2 : 1));
   painter.setBrush(*look.checked ? accent : Qt::white);
   painter.drawRoundedRect(QRectF(0.5, 0.5, BoxSize - 1, BoxSize - 1), 2, 2);
   if (!*look.checked) return;
@@ -46,6 +47,7 @@ void PaintGround(QPainter& painter, const QStyleOptionViewItem& option, const Ce
   } else if (option.state & QStyle::State_Selected) {
     QColor tint = option.palette.color(QPalette::Highlight);
     tint.setAlpha(SelectionAlpha);
+    painter.fillRect(option.rect, option.palette.base());
     painter.fillRect(option.rect, tint);
   }
   if (look.rightEdge.isValid())

@@ -12,6 +12,8 @@ namespace sorvane {
 namespace {
 
 constexpr int LineGap = 2;
+// Above the first line and below the last together.
+constexpr int LeastMargins = 4;
 // Narrower letters than this cannot be read; a longer text ends in an ellipsis.
 constexpr double NarrowestScale = 0.55;
 // The part of a Japanese letter's square that lies above the baseline.
@@ -93,9 +95,9 @@ void RichText::Paint(QPainter& painter, const QRect& rect, Qt::Alignment alignme
   int letters = 0;
   for (const Line& line : lines_) letters += sizeOf(line);
 
-  // The gaps between the lines give way before the letters do.
+  // The gaps between the lines give way before the margins and the letters do.
   const int gaps = static_cast<int>(lines_.size()) - 1;
-  const int gap = gaps > 0 ? std::clamp((rect.height() - letters) / gaps, 0, LineGap) : 0;
+  const int gap = gaps > 0 ? std::clamp((rect.height() - LeastMargins - letters) / gaps, 0, LineGap) : 0;
   int top = rect.top() + std::max((rect.height() - letters - gap * gaps) / 2, 0);
   for (const Line& line : lines_) {
     const int size = sizeOf(line);

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int UmabanWidth = 22;
 
-// The controls behind a hidden one stay where they are, so that the vote button never moves under the pointer.
-void KeepRoomWhenHidden(QWidget& control) {
-  QSizePolicy policy = control.sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  control.setSizePolicy(policy);
-}
-
 }  // namespace
 
 BetPanel::BetPanel(const Services& services, TfraDenma& card)
@@ -74,8 +67,8 @@ void BetPanel::LayOutControls() {
 
   for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) KeepRoomWhenHidden(*control);
   btnCheckHighRank_->hide();
-  cboKakeshiki_->setMinimumContentsLength(4);
-  cboHoshiki_->setMinimumContentsLength(8);
+  cboKakeshiki_->setMinimumContentsLength(7);
+  cboHoshiki_->setMinimumContentsLength(12);
 }
 
 void BetPanel::ConnectControls() {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "sorvane/foundation/ui/Controls.h"
 #include "sorvane/foundation/ui/FormCourse.h"
 #include "sorvane/foundation/ui/OlePictures.h"
 
@@ -11,18 +12,20 @@ CourseThumbnail::CourseThumbnail(QSize size, QWidget* parent) : QLabel(parent), 
   setObjectName("imgCourse");
   setFixedSize(size);
   setAlignment(Qt::AlignCenter);
-  QSizePolicy policy = sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  setSizePolicy(policy);
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);
+  setBackgroundRole(QPalette::Base);
+  KeepRoomWhenHidden(*this);
   hide();
 }
 
 void CourseThumbnail::Load(const QString& path) {
   const TOleBITMAP picture(path);
   if (picture.isNull()) return hide();
-  QImage small = picture.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  small.setDevicePixelRatio(devicePixelRatioF());
-  setPixmap(QPixmap::fromImage(small));
+  const QSize room = contentsRect().size().boundedTo(picture.size());
+  QImage thumbnail = picture.scaled(room * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  thumbnail.setDevicePixelRatio(devicePixelRatioF());
+  setPixmap(QPixmap::fromImage(thumbnail));
   frmCourse_->SetPicture(picture);
   show();
 }

@@ -26,7 +26,8 @@ QString Cut(SjisView text, int bytes) {
   return JCopy(text, 1, characters).ToText();
 }
 
-QString FullWidth(const QString& text) { return HanToZen(Sjis::FromText(text)).ToText(); }
+// The decimal point stays narrow: a wide one would tear the number in two.
+QString FullWidth(const QString& text) { return HanToZen(Sjis::FromText(text)).ToText().replace("．", "."); }
 
 // A four-character short name stands in two lines of two.
 RichText SquareName(SjisView name) {
@@ -38,31 +39,31 @@ QString FutanText(double futan, bool banei) { return Format(banei ? "%.0f" : "%.
 void PutRace(RichText& cell, const _SeisekiCell& run) {
   cell.Put({0, 12}, run.JoText())
       .Put({13, 12}, run.IsBanei() ? QString() : BabaJotaiName(run.babaCode).left(1))
-      .Put({28, 30}, run.DateText())
-      .Put({61, 36}, run.RaceNameText().trimmed())
-      .Put({102, 12}, Format("%.2d", run.umaban))
-      .Put({120, 24}, run.TosuText() + "頭")
-      .Put({152, 30, Qt::AlignRight}, FullWidth(run.FinishText()), LargeBold);
+      .Put({29, 30}, run.DateText())
+      .Put({64, 36}, run.RaceNameText().trimmed())
+      .Put({106, 12}, Format("%.2d", run.umaban))
+      .Put({124, 24}, run.TosuText() + "頭")
+      .Put({166, 30, Qt::AlignRight}, FullWidth(run.FinishText()), LargeBold);
 }
 
 void PutTimes(RichText& cell, const _SeisekiCell& run) {
   cell.Put({0, 25}, run.ClassText().trimmed())
-      .Put({28, 42}, TrackCodeToShortName(run.trackCode) + Format("%4dm", run.kyori))
-      .Put({72, 24, Qt::AlignRight}, run.TimeDiffText().trimmed())
-      .Put({100, 12}, run.NinkiText())
-      .Put({116, 18}, run.Last3FurlongsText())
-      .Put({137, 7}, BlinkerMark(run.blinker))
-      .Put({146, 36, Qt::AlignRight}, TimeToText(run.time));
+      .Put({29, 42}, TrackCodeToShortName(run.trackCode) + Format("%4dm", run.kyori))
+      .Put({76, 24, Qt::AlignRight}, run.TimeDiffText().trimmed())
+      .Put({106, 12}, run.NinkiText())
+      .Put({124, 18}, run.Last3FurlongsText())
+      .Put({148, 7}, BlinkerMark(run.blinker))
+      .Put({160, 36, Qt::AlignRight}, TimeToText(run.time));
 }
 
 void PutRide(RichText& cell, const _SeisekiCell& run) {
   const bool banei = run.IsBanei();
   const QString bataiju = banei ? Format("%04d", (SjisView("$") + run.bataiju).ToInt()) : run.bataiju.ToText();
   cell.Put({0, 36}, JTrim(run.kisyuName).ToText())
-      .Put({38, 24, Qt::AlignRight}, FutanText(run.futan, banei))
-      .Put({66, 20, Qt::AlignRight}, bataiju)
-      .Put({89, 48, Qt::AlignRight}, banei ? Format("%.1f%%", run.moisture / 10.0) : run.CornerText())
-      .Put({140, 42, Qt::AlignRight}, run.shisu.Text(), Bold);
+      .Put({40, 24, Qt::AlignRight}, FutanText(run.futan, banei))
+      .Put({67, 21, Qt::AlignRight}, bataiju)
+      .Put({94, 48, Qt::AlignRight}, banei ? Format("%.1f%%", run.moisture / 10.0) : run.CornerText())
+      .Put({146, 50, Qt::AlignRight}, FullWidth(run.shisu.Text()), Bold);
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ RichText HorseCell(const _MemberInfo& runner) {
       .Put({112, 26}, SexAgeText(runner.sexCode, runner.age) + BlinkerMark(runner.blinker), Small)
       .Put({140, 23}, runner.CoatColorText(), Small);
   cell.NewLine().Add(UmaKigoName(runner.umaKigoCode)).Add(runner.HorseName().ToText(), {14, true});
-  return cell.NewLine().Add(Cut(damLine, DamLineBytes));
+  return cell.NewLine().Add(Cut(damLine, DamLineBytes), Small);
 }
 
 RichText KisyuCell(const _MemberInfo& runner, const _RaceInfo& race) {

@@ -11,7 +11,7 @@ namespace sorvane {
 // The widths for which the cells with slots are laid out.
 inline constexpr int HorseCellWidth = 170;
 inline constexpr int InbreedCellWidth = 280;
-inline constexpr int PastRunCellWidth = 190;
+inline constexpr int PastRunCellWidth = 204;
 
 // Sire, sex, age and coat; the name; dam and dam's sire.
 RichText HorseCell(const _MemberInfo& runner);

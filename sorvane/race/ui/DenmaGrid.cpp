@@ -69,6 +69,7 @@ QColor RuleFor(int daysBetween, bool marksBackToBack) {
 
 DenmaGrid::DenmaGrid(const TConfig& config, QWidget* parent)
     : Grid("grdDenmaMain", Columns(), parent), config_(config) {
+  FreezeColumns(Horse + 1);
   horizontalHeader()->setMinimumHeight(TitleHeight);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }

@@ -20,6 +20,8 @@ namespace sorvane {
 namespace {
 
 constexpr int UmabanColumn = 1;
+constexpr int HorseNameColumn = 2;
+constexpr int ResultsWidth = 460;
 constexpr int StepButtonWidth = 44;
 
 // The payout grid has two rows of four bet types: the name, the combinations, the payouts, and a gap before the next.
@@ -29,14 +31,17 @@ constexpr Kakeshiki PayoutPlaces[2][4] = {
     {Kakeshiki::Fukusho, Kakeshiki::Wide, Kakeshiki::Umatan, Kakeshiki::Sanrentan}};
 
 Grid* MakeResultsGrid() {
-  return new Grid("grdSeisekiMain", {{"着", 32, Qt::AlignRight},
-                                     {"馬", 22, Qt::AlignRight},
-                                     {"馬名", 120, Qt::AlignLeft},
-                                     {"騎手", 56, Qt::AlignLeft},
-                                     {"斤量", 32, Qt::AlignRight},
-                                     {"タイム", 44, Qt::AlignRight},
-                                     {"着差", 40},
-                                     {"人", 30, Qt::AlignRight}});
+  auto* grid = new Grid("grdSeisekiMain", {{"着", 36, Qt::AlignRight},
+                                           {"馬", 24, Qt::AlignRight},
+                                           {"馬名", 120, Qt::AlignLeft},
+                                           {"騎手", 64, Qt::AlignLeft},
+                                           {"斤量", 40, Qt::AlignRight},
+                                           {"タイム", 52, Qt::AlignRight},
+                                           {"着差", 52},
+                                           {"人", 30, Qt::AlignRight}});
+  grid->StretchColumn(HorseNameColumn);
+  grid->setFixedWidth(ResultsWidth);
+  return grid;
 }
 
 Grid* MakePayoutGrid() {
@@ -58,9 +63,7 @@ Grid* MakePayoutGrid() {
 QPushButton* MakeStepButton(const char* name, const QString& text) {
   auto* button = Named<QPushButton>(name, text);
   button->setFixedWidth(StepButtonWidth);
-  QSizePolicy policy = button->sizePolicy();
-  policy.setRetainSizeWhenHidden(true);
-  button->setSizePolicy(policy);
+  KeepRoomWhenHidden(*button);
   return button;
 }
 
@@ -76,17 +79,16 @@ TfrmSeiseki::TfrmSeiseki(const Services& services, DataImports& imports, QWidget
       btnNext_(MakeStepButton("btnNext", "次")),
       grdSeisekiMain_(MakeResultsGrid()),
       grdHaito_(MakePayoutGrid()),
-      imgCourse_(new CourseThumbnail({193, 151})),
+      imgCourse_(new CourseThumbnail({257, 201})),
       lblLapTime_(PlainLabel("lblLapTime")) {
   auto* btnClose = Named<QPushButton>("btnClose", "閉じる");
   auto* side = new QVBoxLayout;
-  side->addWidget(imgCourse_, 0, Qt::AlignRight);
+  side->setContentsMargins(8, 0, 0, 0);
+  side->addWidget(imgCourse_);
   side->addWidget(MakeLapPanel());
   side->addStretch();
   auto* middle = RowOf({grdSeisekiMain_});
-  middle->addLayout(side);
-  middle->setStretch(0, 1);
-  middle->setStretch(1, 1);
+  middle->addLayout(side, 1);
   auto* bottom = RowOf({grdHaito_, Stretch});
   bottom->addWidget(btnClose, 0, Qt::AlignBottom);
 
@@ -100,14 +102,14 @@ TfrmSeiseki::TfrmSeiseki(const Services& services, DataImports& imports, QWidget
   connect(btnPrior_, &QPushButton::clicked, this, [this] { Step(-1, "「←」ボタン"); });
   connect(btnNext_, &QPushButton::clicked, this, [this] { Step(+1, "「→」ボタン"); });
   connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-  resize(940, 560);
+  resize(940, 600);
   RememberSize(services_.config.FormSeiseki);
 }
 
 QWidget* TfrmSeiseki::MakeLapPanel() {
   auto* panel = Named<QWidget>("pnlLapTimeInfo");
   auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(6, 0, 0, 0);
+  grid->setContentsMargins({});
   grid->setVerticalSpacing(8);
   grid->setColumnStretch(1, 1);
   const auto addRow = [grid](QLabel* caption, QLabel* text) {

@@ -29,6 +29,7 @@ namespace {
 constexpr const char* Caption = "出馬表";
 constexpr double DesignedWindowWidth = 1016;
 constexpr int DesignedButtonWidth = 65;
+constexpr int LeastFooterWidth = 820;
 constexpr int ButtonPadding = 14;
 constexpr int FirstYearOfResults = 1986;
 
@@ -36,7 +37,20 @@ bool HasResults(const _RaceInfo& race) { return race.dataKubun > '2' && race.dat
 
 bool HasFinalOdds(const TRace& race) { return race.OddsKubun() == '4' || race.OddsKubun() == '5'; }
 
-QString AreaOf(const TRace& race) { return race.IsRegional() ? "地方" : "中央"; }
+struct AreaTexts {
+  const char* oddsOperation;
+  const char* oddsFailure;
+  const char* sokuhoLine;
+  const char* noLink;
+};
+
+const AreaTexts& TextsFor(const TRace& race) {
+  static constexpr AreaTexts central{"出馬表 - 中央オッズ取得", "中央オッズデータを取得できませんでした",
+                                     "中央競馬の速報データ取得", "JV-Linkがインストールされていません"};
+  static constexpr AreaTexts regional{"出馬表 - 地方オッズ取得", "地方オッズデータを取得できませんでした",
+                                      "地方競馬の速報データ取得", "地方競馬ＤＡＴＡに登録する必要があります"};
+  return race.IsRegional() ? regional : central;
+}
 
 }  // namespace
 
@@ -48,7 +62,7 @@ TfraDenma::TfraDenma(const Services& services, const ReferenceTables& tables, Da
       pictures_(services, imports),
       race_(services, tables),
       fraRaceHeader1_(new TfraRaceHeader("fraRaceHeader1")),
-      imgCourse_(new CourseThumbnail({77, 60})),
+      imgCourse_(new CourseThumbnail({90, 70})),
       grdDenmaMain_(new DenmaGrid(services.config)),
       btnCallFormSeiseki_(Named<QPushButton>("btnCallFormSeiseki", "成績")),
       btnOddsGet_(Named<QPushButton>("btnOddsGet", "ｵｯｽﾞ取得")),
@@ -82,6 +96,8 @@ QWidget* TfraDenma::MakePages() {
 
 QWidget* TfraDenma::MakeBottomPanel() {
   auto* panel = Named<QWidget>("pnlBottom");
+  // Not the layout's minimum, which grows with the window and would keep it from shrinking again.
+  panel->setMinimumWidth(LeastFooterWidth);
   footer_ = new QHBoxLayout(panel);
   footer_->setContentsMargins({});
   footer_->setSpacing(6);
@@ -186,10 +202,9 @@ void TfraDenma::btnOddsGetClick() {
   if (!link) return;
   services_.log.AddTagged(Caption, "「オッズ取得」ボタン");
   if (HasFinalOdds(race_)) return ShowInformation(this, "すでに確定オッズを表示中です");
-  const bool central = link->Kind() == LinkKind::Central;
-  Attempt(central ? "出馬表 - 中央オッズ取得" : "出馬表 - 地方オッズ取得", [&] {
+  Attempt(TextsFor(race_).oddsOperation, [&] {
     const auto request = [&] { return link->ImportRTData(OddsDataSpec, race_.Key().Bytes()); };
-    if (!Download(*link, AreaOf(race_) + "オッズデータを取得できませんでした", request)) return;
+    if (!Download(*link, TextsFor(race_).oddsFailure, request)) return;
     if (race_.LoadOdds() != Result::Ok) return;
     ShowOdds();
     Q_EMIT RaceUpdated();
@@ -197,7 +212,7 @@ void TfraDenma::btnOddsGetClick() {
 }
 
 void TfraDenma::btnSokuhoGetClick() {
-  services_.log.AddTagged(Caption, AreaOf(race_) + "競馬の速報データ取得");
+  services_.log.AddTagged(Caption, TextsFor(race_).sokuhoLine);
   Attempt("出馬表 - 速報データ取得", [this] {
     if (DataImport* link = UsableLink(true))
       Download(*link, "速報データを取得できませんでした",
@@ -209,10 +224,8 @@ void TfraDenma::btnSokuhoGetClick() {
 }
 
 DataImport* TfraDenma::UsableLink(bool logRefusal) {
-  const bool regional = race_.IsRegional();
-  if (regional ? !services_.config.NVLinkUsable : !services_.config.JVLinkInstalled) {
-    const QString reason =
-        regional ? "地方競馬ＤＡＴＡに登録する必要があります" : "JV-Linkがインストールされていません";
+  if (race_.IsRegional() ? !services_.config.NVLinkUsable : !services_.config.JVLinkInstalled) {
+    const QString reason = TextsFor(race_).noLink;
     if (logRefusal) services_.log.AddTagged(Caption, reason);
     ShowInformation(this, reason);
     return nullptr;

@@ -10,6 +10,9 @@ namespace {
 
 using Texts = RaceHeaderTexts;
 
+// Enough for the texts beside it, so that what stands below does not move from race to race.
+constexpr int PlateHeight = 70;
+
 void Fill(QWidget& control, QPalette::ColorRole ground, QPalette::ColorRole ink) {
   control.setAutoFillBackground(true);
   control.setBackgroundRole(ground);
@@ -26,12 +29,21 @@ QLabel* Caption(const char* name, const QString& text) {
 
 TfraRaceHeader::TfraRaceHeader(const char* name, QWidget* parent) : QWidget(parent) {
   setObjectName(name);
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins({});
-  row->setSpacing(10);
-  row->addLayout(MakeRaceNumber());
-  row->addLayout(MakeTitles(), 1);
-  row->addWidget(MakeFacts(), 0, Qt::AlignVCenter);
+  QLabel* raceName = LabelFor(&Texts::raceName, "lblRaceName", 20, QFont::Bold);
+  QLabel* joken = LabelFor(&Texts::joken, "lblJoken", 13);
+  raceName->setWordWrap(true);
+  joken->setWordWrap(true);
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins({});
+  grid->setHorizontalSpacing(10);
+  grid->setVerticalSpacing(5);
+  grid->setColumnStretch(1, 1);
+  grid->addWidget(MakeRaceNumber(), 0, 0, 3, 1);
+  grid->addWidget(raceName, 0, 1);
+  grid->addWidget(joken, 1, 1);
+  grid->addWidget(MakeFacts(), 0, 2, 2, 1, Qt::AlignTop);
+  grid->addWidget(LabelFor(&Texts::syokin, "lblSyokin", 12), 2, 1, 1, 2);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   Show({});
 }
@@ -47,8 +59,9 @@ QLabel* TfraRaceHeader::LabelFor(QString Texts::*text, const char* name, int pix
   return label;
 }
 
-QLayout* TfraRaceHeader::MakeRaceNumber() {
+QWidget* TfraRaceHeader::MakeRaceNumber() {
   auto* plate = new QWidget;
+  plate->setMinimumHeight(PlateHeight);
   Fill(*plate, QPalette::Highlight, QPalette::HighlightedText);
   QLabel* date = LabelFor(&Texts::kaisaiYMD, "lblKaisaiYMD", 12);
   QLabel* venue = LabelFor(&Texts::jomei, "lblJomei", 20, QFont::Bold);
@@ -68,18 +81,7 @@ QLayout* TfraRaceHeader::MakeRaceNumber() {
   grid->addWidget(venue, 1, 0);
   grid->addWidget(number, 0, 1, 2, 1);
   grid->addWidget(unit, 1, 2);
-  return RowOf({plate});
-}
-
-QLayout* TfraRaceHeader::MakeTitles() {
-  auto* column = new QVBoxLayout;
-  column->setSpacing(4);
-  for (QLabel* label : {LabelFor(&Texts::raceName, "lblRaceName", 20, QFont::Bold),
-                        LabelFor(&Texts::joken, "lblJoken", 13), LabelFor(&Texts::syokin, "lblSyokin", 12)}) {
-    label->setWordWrap(true);
-    column->addWidget(label);
-  }
-  return column;
+  return plate;
 }
 
 QWidget* TfraRaceHeader::MakeFacts() {
@@ -105,8 +107,8 @@ QWidget* TfraRaceHeader::MakeFacts() {
   for (int column = 0; const auto& fact : facts) {
     Fill(*fact.caption, QPalette::Midlight, QPalette::Text);
     Fill(*fact.value, QPalette::Base, QPalette::Text);
-    fact.caption->setContentsMargins(0, 4, 0, 4);
-    fact.value->setContentsMargins(5, 9, 5, 9);
+    fact.caption->setContentsMargins(0, 3, 0, 3);
+    fact.value->setContentsMargins(5, 6, 5, 6);
     fact.caption->setAlignment(Qt::AlignCenter);
     fact.value->setAlignment(Qt::AlignCenter);
     grid->setColumnMinimumWidth(column, fact.value->fontMetrics().horizontalAdvance(fact.widest) + 12);

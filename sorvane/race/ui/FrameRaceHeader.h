@@ -21,8 +21,8 @@ class TfraRaceHeader : public QWidget {
   // Makes the label that shows this text.
   QLabel* LabelFor(QString RaceHeaderTexts::*text, const char* name, int pixelSize,
                    QFont::Weight weight = QFont::Normal);
-  QLayout* MakeRaceNumber();
-  QLayout* MakeTitles();
+  QWidget* MakeRaceNumber();
+
   QWidget* MakeFacts();
 
   std::vector<std::pair<QLabel*, QString RaceHeaderTexts::*>> labels_;

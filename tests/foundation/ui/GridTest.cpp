@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -61,6 +63,23 @@ TEST_F(GridTest, EnterStoresAnAcceptedNumberAndMovesDown) {
   Type(1, "150");
   EXPECT_EQ(cells.Text(1, 1), "");
   EXPECT_EQ(grid.currentIndex().row(), 1);
+}
+
+TEST_F(GridTest, FrozenColumnsTakeTheClicksOfWhatScrollsBeneathThem) {
+  const QSignalSpy titles(&grid, &Grid::TitleClicked);
+  cells.SetChecked(0, 0, false);
+  grid.FreezeColumns(1);
+  grid.SetColumnWidth(2, 2000);
+  QApplication::processEvents();
+  grid.horizontalScrollBar()->setValue(300);
+
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, {20, 5});
+  QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, {20, 5});
+  QTest::mouseClick(grid.horizontalHeader()->viewport(), Qt::LeftButton, {}, {90, 5});
+
+  EXPECT_TRUE(cells.IsChecked(0, 0));
+  EXPECT_EQ(QList<QVariantList>(titles), (QList<QVariantList>{{0}, {2}}));
+  EXPECT_EQ(grid.horizontalScrollBar()->value(), 300);
 }
 
 TEST_F(GridTest, NewRowsKeepTheColumnsButNotTheMerges) {
