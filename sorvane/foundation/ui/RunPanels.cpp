@@ -15,8 +15,8 @@ class PanelLabel : public QLabel {
  public:
   explicit PanelLabel(int width) : width_(width) { setTextFormat(Qt::PlainText); }
 
-  QSize sizeHint() const override { return {width_, fontMetrics().height()}; }
-  QSize minimumSizeHint() const override { return {0, fontMetrics().height()}; }
+  QSize sizeHint() const override { return {width_, minimumSizeHint().height()}; }
+  QSize minimumSizeHint() const override { return {0, fontMetrics().height() + 2 * frameWidth() + 2}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
