@@ -57,7 +57,8 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
 }
 
-// The most that `work` adds to the heap. It is looked at every millisecond, in which only a few megabytes can be filled.
+// The most that `work` adds to the heap. It is looked at every millisecond, in which only a few megabytes can be
+// filled.
 double PeakHeapMegabytes(const auto& work) {
   const double before = HeapMegabytes();
   double peak = before;

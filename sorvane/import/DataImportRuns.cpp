@@ -48,7 +48,7 @@ bool WriteBlocks(LinkControl& control, const Services& services, ImportMonitor& 
 // Each of the two tells whether the run reached its end.
 bool RunSetup(LinkControl& control, const Services& services, const ImportPlan& plan, ImportMonitor& monitor) {
   StoredImport import(control, services, monitor, plan.filter, true);
-  for (const ImportPara& para : plan.paras) {
+  for (const _ImportPara& para : plan.paras) {
     const Result result = import.ImportData(para);
     if (EndsRun(result) || result == Result::Failure) return false;
   }
@@ -61,11 +61,11 @@ bool RunSabun(LinkControl& control, const Services& services, const ImportPlan& 
                                                          : ReadyToMerge(services, monitor);
   if (!ready) return false;
   StoredImport import(control, services, monitor, plan.filter);
-  for (const ImportPara& para : plan.paras) {
+  for (const _ImportPara& para : plan.paras) {
     if (para.dataSpec == CodeChangeSpec && control.Version() < NVCodeChangeVersion) continue;
     if (EndsRun(import.ImportData(para))) return false;
   }
-  const bool pedigrees = std::ranges::count(plan.paras, QString(PedigreeSpec), &ImportPara::dataSpec) > 0;
+  const bool pedigrees = std::ranges::count(plan.paras, QString(PedigreeSpec), &_ImportPara::dataSpec) > 0;
   return !pedigrees || WriteBlocks(control, services, monitor);
 }
 

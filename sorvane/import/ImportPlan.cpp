@@ -15,7 +15,7 @@ bool RecordFilter::FilterRecordType(LinkKind link, SjisView type) const {
   return type == "TC" || IsFlashType(type);
 }
 
-std::vector<ImportPara> SabunParams(LinkKind link) {
+std::vector<_ImportPara> SabunParams(LinkKind link) {
   return {{"RACE"}, {"DIFN"}, {link == LinkKind::Central ? PedigreeSpec : CodeChangeSpec}};
 }
 

@@ -20,7 +20,7 @@ inline constexpr char PedigreeSpec[] = "BLDN";
 enum class ImportMode { Differential, Individual, Setup, CodeChange };
 
 // One data spec of a run, or several run together.
-struct ImportPara {
+struct _ImportPara {
   QString dataSpec;
   QString fromTime;  // "yyyymmddhhnnss"; empty for the spec's stored time stamp
   platform::DataLink::Option option = platform::DataLink::Option::Normal;
@@ -38,11 +38,11 @@ struct RecordFilter {
 
 struct ImportPlan {
   ImportMode mode = ImportMode::Differential;
-  std::vector<ImportPara> paras;
+  std::vector<_ImportPara> paras;
   RecordFilter filter;
 };
 
 // What the link's differential run fetches.
-std::vector<ImportPara> SabunParams(LinkKind link);
+std::vector<_ImportPara> SabunParams(LinkKind link);
 
 }  // namespace sorvane

@@ -24,7 +24,7 @@ QString LastFileTimestamp(const TConfig& config, LinkKind link, const QString& d
   return link == LinkKind::Central ? config.GetLastFileTimestampJV(dataSpec) : config.GetLastFileTimestampNV(dataSpec);
 }
 
-Result StoredImport::ImportData(ImportPara para) {
+Result StoredImport::ImportData(_ImportPara para) {
   if (para.fromTime.isEmpty()) para.fromTime = LastFileTimestamp(services_.config, control_.Kind(), para.dataSpec);
   monitor_.SetStepText("データ種別：" + para.dataSpec + "を処理中");
   monitor_.AddLogLine({});
@@ -35,7 +35,7 @@ Result StoredImport::ImportData(ImportPara para) {
   return result;
 }
 
-Result StoredImport::Fetch(const ImportPara& para) {
+Result StoredImport::Fetch(const _ImportPara& para) {
   try {
     const auto close = qScopeGuard([this] { control_.CloseLink(); });
     const Result download = OpenData(para);
@@ -47,7 +47,7 @@ Result StoredImport::Fetch(const ImportPara& para) {
   }
 }
 
-Result StoredImport::OpenData(const ImportPara& para) {
+Result StoredImport::OpenData(const _ImportPara& para) {
   const bool regional = control_.Kind() == LinkKind::Regional;
   control_.Log(control_.Named("%1Link - %1Open実行(") + para.dataSpec + ")");
   monitor_.ClearStop();
@@ -96,7 +96,7 @@ int StoredImport::WaitDownload() {
   return LinkCode::Ok;
 }
 
-int StoredImport::ReadData(const ImportPara& para) {
+int StoredImport::ReadData(const _ImportPara& para) {
   const LinkKind link = control_.Kind();
   const bool codeChanges = para.dataSpec == CodeChangeSpec;
   if (codeChanges && control_.Version() < NVCodeChangeVersion) {
@@ -117,7 +117,7 @@ int StoredImport::ReadData(const ImportPara& para) {
   return read != 0 ? read : CodeOf(finished);
 }
 
-Result StoredImport::Conclude(const ImportPara& para, Result download, int read) {
+Result StoredImport::Conclude(const _ImportPara& para, Result download, int read) {
   if (download == Result::NoData) {
     monitor_.AddLogLine("新規データはありません");
     return Result::Ok;

@@ -19,14 +19,14 @@ class StoredImport {
   // Ok: all is stored, or there is nothing new. Cancelled: the read was stopped or failed. Failure: the download was
   // stopped or failed. Serious and Exception: no further data spec should be tried. The spec's time stamp advances
   // only when all its records are on disk.
-  Result ImportData(ImportPara para);
+  Result ImportData(_ImportPara para);
 
  private:
-  Result Fetch(const ImportPara& para);
-  Result OpenData(const ImportPara& para);
+  Result Fetch(const _ImportPara& para);
+  Result OpenData(const _ImportPara& para);
   int WaitDownload();
-  int ReadData(const ImportPara& para);
-  Result Conclude(const ImportPara& para, Result download, int read);
+  int ReadData(const _ImportPara& para);
+  Result Conclude(const _ImportPara& para, Result download, int read);
 
   LinkControl& control_;
   const Services services_;

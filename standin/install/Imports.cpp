@@ -44,7 +44,7 @@ void Run(LinkKind link, const sorvane::Services& services, const sorvane::Import
 void RunSetup(LinkKind link, const sorvane::Services& services) {
   const bool central = link == LinkKind::Central;
   const QString fromTime = QString::number(sorvane::TraitsOf(link).firstYear) + "0101000000";
-  const sorvane::ImportPara para{central ? "RACEDIFNBLDN" : "RACEDIFN", fromTime, platform::DataLink::Option::Setup};
+  const sorvane::_ImportPara para{central ? "RACEDIFNBLDN" : "RACEDIFN", fromTime, platform::DataLink::Option::Setup};
   Run(link, services, {sorvane::ImportMode::Setup, {para}});
   (central ? services.config.SetupKubunJRA : services.config.SetupKubunNAR) = sorvane::SetupState::SetUp;
 }

@@ -238,9 +238,9 @@ ImportPlan ImportChoices::TakePlan() {
   return plan;
 }
 
-std::vector<ImportPara> ImportChoices::KobetsuParams() const {
+std::vector<_ImportPara> ImportChoices::KobetsuParams() const {
   const Option option = chkOptionSetup_->isChecked() ? Option::Setup : Option::Normal;
-  std::vector<ImportPara> paras;
+  std::vector<_ImportPara> paras;
   for (const SpecRow& row : kobetsuRows_) {
     if (row.box->isChecked())
       paras.push_back({row.dataSpec, row.FromTime(), row.dataSpec == SupplementSpec ? Option::Supplement : option});
@@ -249,9 +249,9 @@ std::vector<ImportPara> ImportChoices::KobetsuParams() const {
   return paras;
 }
 
-ImportPara ImportChoices::SetupParams() const {
-  ImportPara para{.fromTime = Format("%d%.2d01000000", edtSetupFromYY_->Number(), edtSetupFromMM_->Number()),
-                  .option = Option::Setup};
+_ImportPara ImportChoices::SetupParams() const {
+  _ImportPara para{.fromTime = Format("%d%.2d01000000", edtSetupFromYY_->Number(), edtSetupFromMM_->Number()),
+                   .option = Option::Setup};
   for (const SpecRow& row : setupRows_) {
     if (row.box->isChecked()) para.dataSpec += row.dataSpec;
   }

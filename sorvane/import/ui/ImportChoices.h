@@ -68,8 +68,8 @@ class ImportChoices : public QWidget {
 
   static std::optional<Mistake> FindMistakeIn(const std::vector<SpecRow>& rows);
   std::optional<Mistake> FindSetupMistake() const;
-  std::vector<ImportPara> KobetsuParams() const;
-  ImportPara SetupParams() const;
+  std::vector<_ImportPara> KobetsuParams() const;
+  _ImportPara SetupParams() const;
   bool Wants(const QString& dataSpec) const;
 
   const LinkKind link_;
@@ -84,7 +84,7 @@ class ImportChoices : public QWidget {
   QCheckBox* chkOptionSetup_;
   QCheckBox* chkNotGetOdds_;
   // The individual mode has no box for code changes. It fetches them as this window's last other run did.
-  std::optional<ImportPara> lastCodeChange_;
+  std::optional<_ImportPara> lastCodeChange_;
 };
 
 }  // namespace sorvane

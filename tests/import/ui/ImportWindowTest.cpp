@@ -195,5 +195,17 @@ TEST(Splash, ClosesOnlyWhenBothItsTimeAndTheStartUpAreOver) {
   }
 }
 
+TEST(Splash, StepsAsideForADialog) {
+  TfrmSplash splash;
+  splash.ShowSplash({}, {}, {});
+  BoxAnswerer user;
+  user.onDialog = [&](QDialog& dialog) {
+    EXPECT_FALSE(splash.isVisible());
+    dialog.close();
+  };
+  EXPECT_EQ(TfrmAlarmDialog(nullptr).Ask(), AlarmAnswer::Cancel);
+  EXPECT_TRUE(splash.isVisible());
+}
+
 }  // namespace
 }  // namespace sorvane
