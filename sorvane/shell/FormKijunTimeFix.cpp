@@ -18,10 +18,12 @@ constexpr QColor PaleYellow(255, 255, 204);
 TfrmKijunTimeFix::TfrmKijunTimeFix(const Services& services, ReferenceTables& tables, QWidget* owner)
     : QDialog(owner),
       editor_(services, tables),
-      grdKijunTimeFix_(new Grid("grdKijunTimeFix", {{"競馬場", 68, Qt::AlignLeft},
-                                                    {"トラック", 72, Qt::AlignLeft},
-                                                    {"距離", 54, Qt::AlignRight},
-                                                    {"タイム", 58, Qt::AlignRight, true}})),
+      grdKijunTimeFix_(
+          new Grid("grdKijunTimeFix",
+                   {{"競馬場", 68, Qt::AlignLeft},
+                    {"トラック", 72, Qt::AlignLeft},
+                    {"距離", 54, Qt::AlignRight},
+                    {.title = "タイム", .width = 58, .alignment = Qt::AlignRight, .editable = true, .bold = true}})),
       cboJomei_(Named<QComboBox>("cboJomei")),
       cboTrack_(Named<QComboBox>("cboTrack")),
       edtKyori_(new TRightEdit("edtKyori", 4)) {

@@ -68,7 +68,7 @@ TfrmOptionSetting::TfrmOptionSetting(TConfig& config, QWidget* owner)
 }
 
 void TfrmOptionSetting::AddPage(const QString& category, QWidget* page) {
-  trvCategoly_->addTopLevelItem(new QTreeWidgetItem({category}));
+  (new QTreeWidgetItem(trvCategoly_, {category}))->setSizeHint(0, {0, 2 * fontMetrics().height()});
   pagOption_->addWidget(page);
 }
 

@@ -17,6 +17,7 @@ TfrmOutputTextFile::TfrmOutputTextFile(TConfig& config, QWidget* owner)
 
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->addStrut(260);  // room for the caption
   layout->addLayout(RowOf({new QLabel("最大出力行数"), edtMaxRow_, Stretch}));
   layout->addLayout(ConfirmRow(*this, "btnExecute", "実行", [this] { btnExecuteClick(); }));
 }

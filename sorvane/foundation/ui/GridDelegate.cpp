@@ -74,7 +74,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
 
   painter->save();
   painter->setClipRect(option.rect, Qt::IntersectClip);
-  painter->setFont(option.font);
+  QFont font = option.font;
+  if (model_.Column(index.column()).bold) font.setBold(true);
+  painter->setFont(font);
   painter->setPen(look.foreground.isValid() ? look.foreground : option.palette.color(QPalette::Active, QPalette::Text));
   PaintGround(*painter, option, look);
   if (look.checked)

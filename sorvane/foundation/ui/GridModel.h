@@ -19,6 +19,7 @@ struct GridColumn {
   int width = 64;  // 0 hides the column
   Qt::Alignment alignment = Qt::AlignHCenter;
   bool editable = false;  // the user may type a whole number into its cells
+  bool bold = false;
 };
 
 // What a cell shows besides or instead of its plain text.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace sorvane {
@@ -25,6 +26,17 @@ class ButtonTexts : public QTranslator {
         {"Retry", "再試行"}, {"Close", "閉じる"},      {"Open", "開く"},     {"Save", "保存"},
     };
     return qstrcmp(context, "QPlatformTheme") == 0 ? texts.value(source) : QString();
+  }
+};
+
+// Fusion, with no pictures on the standard buttons: ours have none.
+class PlainButtonStyle : public QProxyStyle {
+ public:
+  PlainButtonStyle() : QProxyStyle("Fusion") {}
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* answer) const override {
+    return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
   }
 };
 
@@ -63,7 +75,7 @@ QPalette LightPalette() {
 }  // namespace
 
 void ApplyApplicationLook() {
-  QApplication::setStyle("Fusion");
+  QApplication::setStyle(new PlainButtonStyle);
   QApplication::setPalette(LightPalette());
   QApplication::setFont(JapaneseFont());
   InstallJapaneseTexts();
