@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QFile>
+
 #include "platform/Clock.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
@@ -48,7 +50,7 @@ QString RacePictures::CoursePicture(const RaceKey& race, int trackCode, int kyor
 
 QStringList RacePictures::SilkPictures(const TRace& race) const {
   EnsureDefaultSilks();
-  const QString defaultPath = FileExists(SilkPath({})) ? SilkPath({}) : QString();
+  const QString defaultPath = QFile::exists(SilkPath({})) ? SilkPath({}) : QString();
   QStringList paths;
   std::vector<Sjis> missing;
   for (int umaban = 1; umaban <= race.Tosu(); ++umaban) {
@@ -58,7 +60,7 @@ QStringList RacePictures::SilkPictures(const TRace& race) const {
     else
       FetchCentralSilks(runner.Fukushoku());
     const QString path = SilkPath(runner.Fukushoku());
-    const bool found = FileExists(path);
+    const bool found = QFile::exists(path);
     if (!found && race.IsRegional()) missing.push_back(MissingSilksLine(race.Key(), runner));
     paths << (found ? path : defaultPath);
   }
@@ -66,13 +68,14 @@ QStringList RacePictures::SilkPictures(const TRace& race) const {
   return paths;
 }
 
+// Only we name these files, so the folder with its thousands is never searched for another letter case.
 QString RacePictures::SilkPath(SjisView fukushoku) const {
-  return FindFile(services_.config.ProgramFolder + "/FukuImage/" + CourseImageFileName(fukushoku));
+  return services_.config.ProgramFolder + "/FukuImage/" + CourseImageFileName(fukushoku);
 }
 
 // The default picture is that of the empty text.
 void RacePictures::EnsureDefaultSilks() const {
-  if (FileExists(SilkPath({}))) return;
+  if (QFile::exists(SilkPath({}))) return;
   if (IsCentralUsable(CentralSilksVersion))
     imports_.central.GetFukuImage({});
   else if (services_.config.NVLinkUsable)
@@ -80,16 +83,16 @@ void RacePictures::EnsureDefaultSilks() const {
 }
 
 void RacePictures::FetchCentralSilks(SjisView fukushoku) const {
-  if (!FileExists(SilkPath(fukushoku)) && IsCentralUsable(CentralSilksVersion))
+  if (!QFile::exists(SilkPath(fukushoku)) && IsCentralUsable(CentralSilksVersion))
     imports_.central.GetFukuImage(fukushoku);
 }
 
 // A link that does not know the silks yet draws the default picture, so such a file is asked for again.
 void RacePictures::FetchRegionalSilks(SjisView fukushoku) const {
   const QString path = SilkPath(fukushoku);
-  if (FileExists(path) && (fukushoku.empty() || !FilesEqual(path, SilkPath({})))) return;
+  if (QFile::exists(path) && (fukushoku.empty() || !FilesEqual(path, SilkPath({})))) return;
   const bool drawn =
-      services_.config.NVLinkUsable && imports_.regional.GetFukuImage(fukushoku) == 0 && FileExists(path);
+      services_.config.NVLinkUsable && imports_.regional.GetFukuImage(fukushoku) == 0 && QFile::exists(path);
   if (!drawn && IsCentralUsable(CentralSilksVersion)) imports_.central.GetFukuImage(fukushoku);
 }
 

@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QHash>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 namespace sorvane {
@@ -29,14 +31,23 @@ class ButtonTexts : public QTranslator {
   }
 };
 
-// Fusion, with no pictures on the standard buttons: ours have none.
-class PlainButtonStyle : public QProxyStyle {
+// Fusion, with no pictures on the standard buttons (ours have none) and with scroll handles that can be told from
+// their grooves in light colours.
+class Style : public QProxyStyle {
  public:
-  PlainButtonStyle() : QProxyStyle("Fusion") {}
+  Style() : QProxyStyle("Fusion") {}
 
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* answer) const override {
     return hint == SH_DialogButtonBox_ButtonsHaveIcons ? 0 : QProxyStyle::styleHint(hint, option, widget, answer);
+  }
+
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                          const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar || !(option->subControls & SC_ScrollBarSlider)) return;
+    const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    painter->fillRect(handle.adjusted(2, 2, -2, -2), option->palette.mid());
   }
 };
 
@@ -75,7 +86,7 @@ QPalette LightPalette() {
 }  // namespace
 
 void ApplyApplicationLook() {
-  QApplication::setStyle(new PlainButtonStyle);
+  QApplication::setStyle(new Style);
   QApplication::setPalette(LightPalette());
   QApplication::setFont(JapaneseFont());
   InstallJapaneseTexts();
