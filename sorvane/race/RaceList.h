@@ -39,7 +39,6 @@ class RaceList {
 
   // Looks at the meeting list anew, unless a past day has taken its place.
   void SetKaisaiFlags();
-  const KaisaiFlags& Flags() const { return flags_; }
 
   // The areas that have races, and last the past day.
   QStringList DispAreas() const;

@@ -50,7 +50,7 @@ void TfrmProgress::Start(const QString& message, bool showBar, bool showCancel) 
 
 bool TfrmProgress::ShouldStop() {
   pump_.PumpIfDue();
-  return cancelled_;
+  return IsCancelled();
 }
 
 void TfrmProgress::SetMax(int steps) {
