@@ -1,11 +1,9 @@
 // race-analysis: analysing every race of the ten years, against SQLite merely fetching the rows that this reads.
-#include <map>
 #include <stdexcept>
 
 #include "bench/Case.h"
 #include "bench/Decade.h"
-#include "sorvane/foundation/Files.h"
-#include "sorvane/foundation/Format.h"
+#include "bench/FullTables.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/race/ClassHaito.h"
 #include "sorvane/race/ClassRace.h"
@@ -35,64 +33,9 @@ void Analyze(TRace& race, const IndexLine& line) {
   race.AnalyzeRunners();
 }
 
-// Factor tables at their largest: a line for everything that ever ran, with jockeys by trainer and inbreeding by
-// mating pattern.
-class FullTables {
- public:
-  void Count(const TRace& race) {
-    const Sjis course = race.GetCourseKey();
-    for (int umaban = 1; umaban <= race.Tosu(); ++umaban) {
-      const _MemberInfo& member = race.Member(umaban);
-      const auto count = [&](Factor factor, const Sjis& key) {
-        Score& score = scores_[factor][std::string((course + key).Bytes())];
-        ++score.runs;
-        score.hits += member.chakujun >= 1 && member.chakujun <= 3;
-      };
-      count(Factor::Ketto, "1" + member.SireOfKind(1).id.View() + "1" + member.DamOfKind(1).id);
-      count(Factor::Kisyu, Sjis::FromNumber(member.kisyuCode, 5) + Sjis::FromNumber(member.trainerCode, 5));
-      count(Factor::Umaban, Sjis::FromNumber(umaban, 2));
-      const auto entries = race.InbredAncestors(umaban);
-      if (entries.empty()) count(Factor::Inbreed, FormatSjis("%10s00.000%15s", SjisView(), SjisView()));
-      for (const _CIInfo& entry : entries) {
-        if (!entry.kept) continue;
-        count(Factor::Inbreed,
-              FormatSjis("%s%06.3f%-15.15s", entry.id.View(), entry.BloodPercent(), entry.GenerationText()));
-      }
-    }
-  }
-
-  void Write(const ReferenceTables& tables) const {
-    for (const auto& [factor, lines] : scores_) {
-      Sjis file;
-      for (const auto& [key, score] : lines) {
-        file += FormatSjis("%s%6f%.9d%.9d\r\n", SjisView(key), 100.0 * score.hits / score.runs, score.runs, score.hits);
-      }
-      RewriteFile(tables.FactorPath(factor), file);
-    }
-  }
-
- private:
-  struct Score {
-    int runs = 0;
-    int hits = 0;
-  };
-
-  std::map<Factor, std::map<std::string, Score>> scores_;
-};
-
-void PrepareTables(const Services& services, const std::vector<IndexLine>& races, ReferenceTables& tables) {
-  tables.LoadKijunTime();
-  TRace race(services, tables);
-  FullTables full;
-  for (const IndexLine& line : races) {
-    Analyze(race, line);
-    full.Count(race);
-  }
-  full.Write(tables);
-  tables.LoadAll();
-}
-
-bool HasEveryFactorIndex(const _MemberInfo& member) {
+// The tables have every line that a finisher needs.
+bool HasItsFactorIndices(const _MemberInfo& member) {
+  if (member.chakujun == 0) return true;
   return std::ranges::none_of(
       AllShisuKinds, [&](ShisuKind kind) { return kind != ShisuKind::Time && member.ShisuOf(kind).value.empty(); });
 }
@@ -107,7 +50,7 @@ Work AnalyzeAll(const Services& services, const std::vector<IndexLine>& races, c
     work.pricedRaces += race.LoadOddsOfType(Kakeshiki::Tansho) == Result::Ok && race.HasOdds() &&
                         haito.ReadHaito(race.Key(), payouts) == Result::Ok;
     for (int umaban = 1; umaban <= race.Tosu(); ++umaban) {
-      work.runners += HasEveryFactorIndex(race.Member(umaban));
+      work.runners += HasItsFactorIndices(race.Member(umaban));
       work.pastRuns += race.PastRuns(umaban).size();
     }
   }
@@ -147,7 +90,7 @@ Figures MeasureRaceAnalysis(Decade& decade) {
   const Services& services = decade.Imported().services;
   const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
   ReferenceTables tables(services);
-  PrepareTables(services, races, tables);
+  LoadFullTables(services, tables);
   Peer& peer = decade.LoadedPeer();
 
   Work ours, theirs;

@@ -5,6 +5,7 @@
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Numbers.h"
 #include "sorvane/race/ClassRace.h"
+#include "sorvane/race/InbreedKeys.h"
 #include "sorvane/race/ReferenceLayouts.h"
 #include "sorvane/race/ReferenceTables.h"
 #include "sorvane/race/ShisuRules.h"
@@ -43,15 +44,13 @@ class CourseFactors {
 
   // Of the first line of that ancestor and share of blood whose mating pattern, trimmed, `suits`.
   SjisView InbreedScore(const _CIInfo& entry, const auto& suits) const {
-    const int blood = entry.BloodThousandths();
-    for (const SjisView line :
-         Find(Factor::Inbreed, {entry.id, Sjis::FromNumber(blood / 1000, 2), ".", Sjis::FromNumber(blood % 1000, 3)})) {
+    for (const SjisView line : Find(Factor::Inbreed, {entry.id, BloodKey(entry)})) {
       if (suits(line[InbreedLine::Pattern].Trimmed())) return line[InbreedLine::Score];
     }
     return {};
   }
 
-  SjisView NoInbreedScore() const { return FirstScore(Factor::Inbreed, {"          00.000"}); }
+  SjisView NoInbreedScore() const { return FirstScore(Factor::Inbreed, {NoInbreedKey}); }
 
  private:
   std::span<const SjisView> Find(Factor factor, std::initializer_list<SjisView> parts) const {
@@ -69,7 +68,7 @@ class CourseFactors {
   const Sjis course_;
 };
 
-bool HasPattern(const _CIInfo& entry, SjisView pattern) { return entry.GenerationText().View().Trimmed() == pattern; }
+bool HasPattern(const _CIInfo& entry, SjisView pattern) { return PatternKey(entry).View().Trimmed() == pattern; }
 
 Shisu ShisuOfScore(const TConfig& config, SjisView score) {
   if (score.empty()) return {};

@@ -4,6 +4,9 @@
 
 #include "platform/IniFile.h"
 #include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/Monitor.h"
+#include "sorvane/race/FactorTotals.h"
+#include "sorvane/race/ReferenceTables.h"
 #include "standin/install/Imports.h"
 #include "standin/install/Installation.h"
 #include "standin/racing/Feed.h"
@@ -46,6 +49,23 @@ void ImportHistory(Installation& installation) {
   for (const LinkKind link : {LinkKind::Central, LinkKind::Regional}) RunStartUp(link, installation.services);
 }
 
+// Totals the last two years for each factor that has no table yet. Every line is kept, however few its runs, so that
+// nearly every runner has all its indices.
+void MakeFactorTables(const sorvane::Services& services) {
+  const sorvane::ReferenceTables tables(services);
+  const QDate today = services.clock.Today();
+  sorvane::FactorTotals totals(services, tables);
+  sorvane::ProgressMonitor unwatched;
+  for (const sorvane::Factor factor : sorvane::AllFactors) {
+    if (sorvane::FileExists(tables.FactorPath(factor))) continue;
+    const sorvane::TotalsConditions conditions{factor, {today.addYears(-2), today.addDays(-1)}, 6, 1};
+    if (totals.Run(conditions, unwatched) != sorvane::Result::Ok) throw std::runtime_error("no race to total");
+    sorvane::RewriteFile(tables.FactorPath(factor), sorvane::JoinLines(totals.Lines()));
+    sorvane::RememberTableConditions(services.config, conditions);
+    services.config.FacterSyukei.at(static_cast<int>(factor) - 1).SyukeiDataNum = "1";
+  }
+}
+
 // An account that the user has changed stays.
 void EnterAccount(const IpatAccount& account) {
   const auto stored = sorvane::ReadIpatAccount(1);
@@ -68,6 +88,7 @@ Demo::Demo(const QString& programFolder) {
   Installation installation(programFolder, clock);
   sorvane::TConfig& config = installation.config;
   if (config.SetupKubunNAR != sorvane::SetupState::SetUp) ImportHistory(installation);
+  MakeFactorTables(installation.services);
   config.MakerHost = config.PartnerHost = webHost_.Address();
   if (!config.SaveConfig()) throw std::runtime_error("the settings could not be saved");
 }
