@@ -47,6 +47,8 @@ void BetNavigation::TakeOdds(const TRace& race) {
   for (Row& row : rows_) row.odds = hasOdds_ ? race.OddsCell(row.type, row.kumiban).odds : 0;
 }
 
+QString BetNavigation::OddsText(const Row& row) const { return hasOdds_ ? Format("%.1f", row.odds / 10.0) : QString(); }
+
 int BetNavigation::SelectedCount() const { return static_cast<int>(std::ranges::count_if(rows_, &Row::selected)); }
 
 Yen BetNavigation::SelectedStakes() const {
@@ -66,7 +68,7 @@ bool BetNavigation::SetStake(int row, Yen stake) {
 }
 
 void BetNavigation::Extract(const OddsCondition& condition) {
-  for (Row& row : rows_) row.selected = row.type != Kakeshiki::Wakuren && condition.IsShownOddsInRange(row.odds / 10.0);
+  for (Row& row : rows_) row.selected = row.type != Kakeshiki::Wakuren && condition.IsOddsTextInRange(OddsText(row));
   if (SelectedCount() == 0) services_.messenger.Warn("条件に一致する買い目はありません");
 }
 

@@ -38,9 +38,10 @@ class BetNavigation {
   void TakeOdds(const TRace& race);
 
   const RaceKey& Race() const { return race_; }
-  bool HasOdds() const { return hasOdds_; }
   bool HasFinalOdds() const { return oddsKubun_ == '4' || oddsKubun_ == '5'; }
   const std::vector<Row>& Rows() const { return rows_; }
+  // Empty when the race has no odds.
+  QString OddsText(const Row& row) const;
   int SelectedCount() const;
   Yen SelectedStakes() const;
   // Whether the stakes are still those of the last allocation.

@@ -16,7 +16,8 @@ std::int64_t Tenths(double odds) { return (RoundHalfAway(odds * 10'000) + 500) /
 
 bool OddsCondition::IsReversed() const { return range && lower.value_or(0) > upper.value_or(NoUpperShown); }
 
-bool OddsCondition::IsShownOddsInRange(double odds) const {
+bool OddsCondition::IsOddsTextInRange(QStringView text) const {
+  const double odds = ToReal(text);
   return odds != 0 && Tenths(lower.value_or(0)) <= Tenths(odds) &&
          (!range || Tenths(odds) <= Tenths(upper.value_or(NoUpperShown)));
 }

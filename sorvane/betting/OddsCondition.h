@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <QStringView>
+
 namespace sorvane {
 
 // Which odds a bet must have to be extracted. Odds of 0, which stand for none, never pass.
@@ -12,8 +14,8 @@ struct OddsCondition {
 
   // Whether a range ends before it begins.
   bool IsReversed() const;
-  // Compares as the bet navigation shows odds: all three numbers rounded to one decimal, halves upwards.
-  bool IsShownOddsInRange(double odds) const;
+  // For odds as a list shows them: all three numbers are rounded to one decimal, halves upwards.
+  bool IsOddsTextInRange(QStringView text) const;
   // Compares the numbers as they are.
   bool IsOddsInRange(double odds) const;
 };

@@ -49,6 +49,14 @@ void TErrorLog::LogErrorQuiet(int code, const QString& operation, const QString&
   keep_ = true;
 }
 
+void TErrorLog::Attempt(const QString& operation, const std::function<void()>& step, const QString& detail) {
+  try {
+    step();
+  } catch (const std::exception& error) {
+    LogError(Result::Exception, operation, error.what(), detail);
+  }
+}
+
 bool TErrorLog::SetShowDialog(bool show) { return std::exchange(showDialog_, show); }
 
 QString DescribeException(const std::exception& error) {

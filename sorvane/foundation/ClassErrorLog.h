@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 
 #include <QStringList>
 
@@ -38,6 +39,9 @@ class TErrorLog {
   void LogErrorQuiet(Result result, const QString& operation, const QString& content, const QString& detail = {}) {
     LogErrorQuiet(CodeOf(result), operation, content, detail);
   }
+
+  // Runs `step`; an exception in it becomes an error entry of `operation`.
+  void Attempt(const QString& operation, const std::function<void()>& step, const QString& detail = {});
 
   // Whether LogError shows its box. Returns what held before.
   bool SetShowDialog(bool show);

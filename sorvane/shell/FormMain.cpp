@@ -60,11 +60,7 @@ void TfrmMain::MakeFrames() {
 void TfrmMain::ReloadRace() { fraRaceBrowse1_->SelectRace(fraRaceBrowse1_->GetRaceIndex()); }
 
 void TfrmMain::Attempt(const QString& operation, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    workspace_->log.LogError(Result::Exception, "FormMain - " + operation, error.what());
-  }
+  workspace_->log.Attempt("FormMain - " + operation, step);
 }
 
 }  // namespace sorvane

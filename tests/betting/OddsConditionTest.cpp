@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include "sorvane/betting/OddsCondition.h"
 
 namespace sorvane {
@@ -18,7 +20,7 @@ TEST(OddsCondition, BoundsAreIncludedAndRoundedOnlyForShownOdds) {
       {{{}, 1.15, true}, 1.2, true, false},
   };
   for (const auto& [condition, odds, shown, exact] : cases) {
-    EXPECT_EQ(condition.IsShownOddsInRange(odds), shown) << odds;
+    EXPECT_EQ(condition.IsOddsTextInRange(QString::number(odds)), shown) << odds;
     EXPECT_EQ(condition.IsOddsInRange(odds), exact) << odds;
   }
 }

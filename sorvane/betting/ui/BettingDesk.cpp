@@ -48,8 +48,8 @@ void BettingDesk::Place(const RaceKey& race, std::span<const BetLine> lines) {
   QWidget& mainWindow = *card_.window();
   if (!IsRegionalJo(race.joCode) && !EnsureIpatAccount(services_.config, &mainWindow)) return;
   const BusyCard busy(card_);
-  TTohyoKaime tohyo(services_);
-  try {
+  const auto place = [&] {
+    TTohyoKaime tohyo(services_);
     if (IsRegionalJo(race.joCode)) {
       RakutenRoute rakuten(imports_.regional);
       tohyo.TohyoNAR(race, lines, rakuten);
@@ -57,9 +57,8 @@ void BettingDesk::Place(const RaceKey& race, std::span<const BetLine> lines) {
       tohyo.TohyoIPAT(race, lines,
                       [&](SjisView request) { return IpatBetBridge(services_.config, mainWindow, request); });
     }
-  } catch (const std::exception& error) {
-    services_.log.LogError(Result::Exception, "馬券ナビ - 投票", error.what(), race.Detail());
-  }
+  };
+  services_.log.Attempt("馬券ナビ - 投票", place, race.Detail());
 }
 
 std::unique_ptr<TRace> BettingDesk::FetchOdds(const RaceKey& race) {

@@ -70,6 +70,7 @@ TfrmBakenNavi::TfrmBakenNavi(const Services& services, BettingDesk& desk, QWidge
   connect(grdNavi_, &Grid::ColumnsMoved, this, &TfrmBakenNavi::PlaceTotals);
   connect(&grdNavi_->Cells(), &GridModel::CheckBoxClicked, this,
           [this](int row, int, bool checked) { grdNaviCheckBoxClick(row, checked); });
+  connect(&grdNavi_->Cells(), &GridModel::CellEdited, this, &TfrmBakenNavi::grdNaviCellEdited);
   grdNavi_->Cells().SetValidator([this](int row, int, const QString& text) { return grdNaviCellValidate(row, text); });
 
   TConfig& config = services.config;
@@ -117,17 +118,9 @@ QWidget* TfrmBakenNavi::MakeButton(const char* name, const QString& text, void (
   return button;
 }
 
-void TfrmBakenNavi::Guarded(const char* operation, const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    services_.log.LogError(Result::Exception, operation, error.what());
-  }
-}
-
 void TfrmBakenNavi::RunBakenNavi(const TRace& race) {
   Log("ナビ実行メソッド");
-  Guarded("馬券ナビ - ナビ実行()", [&] {
+  services_.log.Attempt("馬券ナビ - ナビ実行()", [&] {
     navigation_.RunBakenNavi(race);
     grdNavi_->Cells().ResetRows(static_cast<int>(navigation_.Rows().size()));
     ShowRows();
@@ -135,7 +128,7 @@ void TfrmBakenNavi::RunBakenNavi(const TRace& race) {
 }
 
 void TfrmBakenNavi::ShowRows() {
-  Guarded("馬券ナビ - 買い目グリッド表示", [this] {
+  services_.log.Attempt("馬券ナビ - 買い目グリッド表示", [this] {
     for (int row = 0; row < grdNavi_->Cells().rowCount(); ++row) ShowRow(row);
     grdNavi_->WidenColumnsToTexts();
   });
@@ -149,14 +142,16 @@ void TfrmBakenNavi::ShowRow(int row) {
   cells.SetChecked(row, SelectColumn, bet.selected);
   cells.SetText(row, TypeColumn, KakeshikiName(bet.type));
   cells.SetText(row, KaimeColumn, KumibanText(bet.type, bet.kumiban.first, bet.kumiban.second, bet.kumiban.third));
-  cells.SetText(row, OddsColumn, navigation_.HasOdds() ? Format("%.1f", bet.odds / 10.0) : QString());
+  cells.SetText(row, OddsColumn, navigation_.OddsText(bet));
   cells.SetText(row, StakeColumn, bet.stake ? QString::number(*bet.stake) : QString());
   cells.SetText(row, PayoutColumn, bet.stake ? "¥" + FormatThousands(bet.Payout()) : QString());
 }
 
 void TfrmBakenNavi::ShowTotals() {
-  txtTotalKaimeCount_->setNum(navigation_.SelectedCount());
-  txtTotalKonyuKingaku_->setText(QString::number(navigation_.SelectedStakes()));
+  services_.log.Attempt("馬券ナビ - 合計計算", [this] {
+    txtTotalKaimeCount_->setNum(navigation_.SelectedCount());
+    txtTotalKonyuKingaku_->setText(QString::number(navigation_.SelectedStakes()));
+  });
   PlaceTotals();
 }
 
@@ -173,10 +168,15 @@ void TfrmBakenNavi::PlaceTotals() {
 }
 
 bool TfrmBakenNavi::grdNaviCellValidate(int row, const QString& text) {
-  if (!navigation_.SetStake(row, ToInt64(text))) return false;
+  const bool accepted = navigation_.SetStake(row, ToInt64(text));
+  if (!accepted) RefuseLeaving(*grdNavi_);
+  return accepted;
+}
+
+void TfrmBakenNavi::grdNaviCellEdited(int row) {
   ShowRow(row);
+  grdNavi_->WidenColumnsToTexts();
   ShowTotals();
-  return true;
 }
 
 void TfrmBakenNavi::grdNaviCheckBoxClick(int row, bool checked) {
@@ -187,7 +187,7 @@ void TfrmBakenNavi::grdNaviCheckBoxClick(int row, bool checked) {
 void TfrmBakenNavi::btnKaimeChushutsuClick() {
   Log("「買い目抽出」ボタン");
   if (!fraNaviJoken_->CheckOddsRange()) return;
-  Guarded("馬券ナビ - 買い目抽出", [this] { navigation_.Extract(fraNaviJoken_->Condition()); });
+  services_.log.Attempt("馬券ナビ - 買い目抽出", [this] { navigation_.Extract(fraNaviJoken_->Condition()); });
   ShowRows();
 }
 
@@ -195,7 +195,7 @@ void TfrmBakenNavi::btnHaibunClick() {
   Log("自動配分");
   const std::optional<HaibunType> type = grpHaibun_->Type();
   if (!type) return;
-  Guarded("馬券ナビ - 自動配分", [&] {
+  services_.log.Attempt("馬券ナビ - 自動配分", [&] {
     if (navigation_.Allocate(*type, grpHaibun_->Amount()) == BetNavigation::Allocation::BadAmount)
       grpHaibun_->FocusAmount();
   });

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "sorvane/betting/BetNavigation.h"
 #include "sorvane/foundation/ui/ChildWindow.h"
 
@@ -35,8 +33,6 @@ class TfrmBakenNavi : public ChildWindow {
   QLayout* MakeSidePanel();
   QLayout* MakeButtons();
   QWidget* MakeButton(const char* name, const QString& text, void (TfrmBakenNavi::*handler)());
-  // Runs a step; an exception in it becomes an error entry for `operation`.
-  void Guarded(const char* operation, const std::function<void()>& step);
 
   void ShowRows();
   void ShowRow(int row);
@@ -44,6 +40,7 @@ class TfrmBakenNavi : public ChildWindow {
   void PlaceTotals();
 
   bool grdNaviCellValidate(int row, const QString& text);
+  void grdNaviCellEdited(int row);
   void grdNaviCheckBoxClick(int row, bool checked);
   void btnKaimeChushutsuClick();
   void btnHaibunClick();

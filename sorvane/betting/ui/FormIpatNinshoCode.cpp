@@ -31,7 +31,8 @@ TfrmIpatNinshoCode::TfrmIpatNinshoCode(TConfig& config, QWidget* parent) : QDial
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(PlainLabel("Label7", "使用するPAT認証コードを選択／入力して下さい"));
-  layout->addLayout(MakeAccountTable(), 1);
+  layout->addLayout(MakeAccountTable());
+  layout->addStretch();
   auto* btnOK = Named<QPushButton>("btnOK", "OK");
   auto* btnCancel = Named<QPushButton>("btnCancel", "キャンセル");
   layout->addLayout(RowOf({Stretch, btnOK, btnCancel}));
@@ -58,6 +59,7 @@ QGridLayout* TfrmIpatNinshoCode::MakeAccountTable() {
       table->addWidget(row.edtCodes[code], number, FirstCodeColumn + code);
   }
   table->setColumnStretch(NameColumn, 1);
+  table->setVerticalSpacing(10);
   return table;
 }
 
@@ -67,7 +69,7 @@ TfrmIpatNinshoCode::RowControls TfrmIpatNinshoCode::MakeRow(int number) {
     auto* box = row.edtCodes[code] = Numbered<QLineEdit>(CodeBoxNames[code], number);
     box->setMaxLength(IpatCodes[code].length);
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(IpatCodes[code].length + 1, 'W')));
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(IpatCodes[code].length + 3, 'W')));
     if (IpatCodes[code].member != &_IpatAccount::AnshoNo) continue;
     box->setEchoMode(QLineEdit::Password);
     box->setStyleSheet("lineedit-password-character: 42");  // "*"

@@ -64,7 +64,7 @@ void TfraChushutsuJoken::edtOddsExit(TRightEdit& box) {
   if (box.text().isEmpty() || ToReal(box.text()) >= 1) return;
   box.clear();
   ShowWarning(this, "オッズの値が不正です");
-  box.setFocus();
+  RefuseLeaving(box);
 }
 
 }  // namespace sorvane

@@ -9,6 +9,12 @@
 #include "sorvane/foundation/ui/RightEdit.h"
 
 namespace sorvane {
+namespace {
+
+// A 0 left in the box would turn a typed 100 into 1000.
+QString AmountText(Yen amount) { return amount == 0 ? QString() : QString::number(amount); }
+
+}  // namespace
 
 HaibunBox::HaibunBox(const TConfig& config)
     : QGroupBox("購入資金自動配分"),
@@ -34,9 +40,9 @@ HaibunBox::HaibunBox(const TConfig& config)
 
   const bool defaults = config.NaviDefaultHaibunTekiyo;
   const auto type = static_cast<HaibunType>(defaults ? config.NaviDefaultHaibunType : config.NaviHaibunType);
-  kinto_.amount->setText(QString::number(defaults ? config.NaviDefaultHaibunTanka : config.NaviHaibunTanka));
+  kinto_.amount->setText(AmountText(defaults ? config.NaviDefaultHaibunTanka : config.NaviHaibunTanka));
   haraimodoshi_.amount->setText(
-      QString::number(defaults ? config.NaviDefaultHaibunTotalKingaku : config.NaviHaibunTotalKingaku));
+      AmountText(defaults ? config.NaviDefaultHaibunTotalKingaku : config.NaviHaibunTotalKingaku));
   kinto_.button->setChecked(type == HaibunType::Kinto);
   haraimodoshi_.button->setChecked(type == HaibunType::Haraimodoshi);
 }

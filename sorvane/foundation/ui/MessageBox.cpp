@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace sorvane {
 namespace {
@@ -68,6 +69,13 @@ Answer ShowMessage(QWidget* parent, MessageKind kind, const QString& text, Butto
 bool Confirm(QWidget* parent, const QString& text, Buttons buttons) {
   const Answer answer = ShowMessage(parent, MessageKind::Confirmation, text, buttons);
   return answer == Answer::Ok || answer == Answer::Yes;
+}
+
+void RefuseLeaving(QWidget& control) {
+  QTimer::singleShot(0, &control, [&control] {
+    for (QAbstractButton* button : control.window()->findChildren<QAbstractButton*>()) button->setDown(false);
+    control.setFocus();
+  });
 }
 
 WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }

@@ -19,6 +19,10 @@ inline void ShowError(QWidget* parent, const QString& text) { ShowMessage(parent
 // Asks, and tells whether the answer was OK or Yes.
 [[nodiscard]] bool Confirm(QWidget* parent, const QString& text, Buttons buttons = Buttons::OkCancel);
 
+// For a control that refuses, with a message, to be left: gives it the focus back once the event that was taking it
+// away is over. A button that this event pressed never sees its release, and is let go without a click.
+void RefuseLeaving(QWidget& control);
+
 // Shows logic's messages through ShowMessage.
 class BoxMessenger : public Messenger {
  public:

@@ -202,7 +202,7 @@ void TfraDenma::btnOddsGetClick() {
   if (!link) return;
   services_.log.AddTagged(Caption, "「オッズ取得」ボタン");
   if (HasFinalOdds(race_)) return ShowInformation(this, "すでに確定オッズを表示中です");
-  Attempt(TextsFor(race_).oddsOperation, [&] {
+  services_.log.Attempt(TextsFor(race_).oddsOperation, [&] {
     const auto request = [&] { return link->ImportRTData(OddsDataSpec, race_.Key().Bytes()); };
     if (!Download(*link, TextsFor(race_).oddsFailure, request)) return;
     if (race_.LoadOdds() != Result::Ok) return;
@@ -213,7 +213,7 @@ void TfraDenma::btnOddsGetClick() {
 
 void TfraDenma::btnSokuhoGetClick() {
   services_.log.AddTagged(Caption, TextsFor(race_).sokuhoLine);
-  Attempt("出馬表 - 速報データ取得", [this] {
+  services_.log.Attempt("出馬表 - 速報データ取得", [this] {
     if (DataImport* link = UsableLink(true))
       Download(*link, "速報データを取得できませんでした",
                [&] { return link->RequestSokuhoInfoKaisai(race_.Key().date); });
@@ -249,7 +249,7 @@ bool TfraDenma::Download(DataImport& link, const QString& failureText, const std
 
 void TfraDenma::btnCallFormSeisekiClick() {
   services_.log.AddTagged(Caption, "「成績」ボタン");
-  Attempt("出馬表 - 競走成績呼出", [this] {
+  services_.log.Attempt("出馬表 - 競走成績呼出", [this] {
     if (RaceIndex() < 0) return OpenSeiseki().ShowSpot(race_.Key());
     std::vector<RaceKey> races;
     for (const _DenmaRaceKey& row : raceTable_) races.push_back(row.key);
@@ -266,7 +266,7 @@ void TfraDenma::grdDenmaMainDblClickCell(const QModelIndex& cell) {
   const _SeisekiCell run = race_.PastRuns(umaban)[index];
   if (run.dataKubun == 'B') return ShowInformation(this, "海外成績は参照できません");
   if (run.date.year() < FirstYearOfResults) return ShowInformation(this, "1986年以前の成績は参照できません");
-  Attempt(
+  services_.log.Attempt(
       "出馬表 - 過去成績参照",
       [&] {
         OpenSeiseki().ShowSpot({run.date, run.joCode, run.raceNum});
@@ -279,14 +279,6 @@ TfrmSeiseki& TfraDenma::OpenSeiseki() {
   if (!seiseki) seiseki = new TfrmSeiseki(services_, imports_, this);
   BringToFront(*seiseki);
   return *seiseki;
-}
-
-void TfraDenma::Attempt(const QString& operation, const std::function<void()>& step, const QString& detail) {
-  try {
-    step();
-  } catch (const std::exception& error) {
-    services_.log.LogError(Result::Exception, operation, error.what(), detail);
-  }
 }
 
 }  // namespace sorvane

@@ -95,9 +95,6 @@ class TfraDenma : public QWidget {
   void grdDenmaMainDblClickCell(const QModelIndex& cell);
   TfrmSeiseki& OpenSeiseki();
 
-  // Runs `step`; an exception becomes an error entry of `operation`.
-  void Attempt(const QString& operation, const std::function<void()>& step, const QString& detail = {});
-
   const Services services_;
   const ReferenceTables& tables_;
   DataImports& imports_;

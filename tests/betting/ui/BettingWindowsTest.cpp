@@ -214,6 +214,20 @@ TEST_F(BettingWindowsTest, ExtractionSelectsByOddsButNeverABracketBet) {
   EXPECT_EQ(Totals(), "0点 0円");
 }
 
+TEST_F(BettingWindowsTest, OddsBelowOneAreRefusedAndLeaveNoButtonPressed) {
+  ExpandBox();
+  auto& odds = Find<QLineEdit>("edtOdds1");
+  auto& vote = Find<QPushButton>("btnTohyo", &Navigation());
+  QTest::keyClicks(&odds, "0.5");
+  QTest::keyClick(&odds, Qt::Key_Return);
+  QTest::mousePress(&vote, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_THAT(ipat.boxes.shown, ElementsAre("オッズの値が不正です"));
+  EXPECT_EQ(odds.text(), "");
+  EXPECT_EQ(Navigation().focusWidget(), &odds);
+  EXPECT_FALSE(vote.isDown());
+}
+
 TEST_F(BettingWindowsTest, FreshOddsAllocateAgainAndLeaveTheCardOnItsRace) {
   ExpandBox();
   SetChecked("radHaibunHaraimodoshi", true);
