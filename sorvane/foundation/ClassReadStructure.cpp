@@ -104,6 +104,18 @@ std::vector<IndexLine> TReadStructure::ListIndex(RecordKind kind, SjisView first
 
 Record TReadStructure::Read(const IndexLine& line) { return Indexed(line.Kind()).Read(line); }
 
+std::vector<Record> TReadStructure::FindEach(RecordKind kind, std::span<const SjisView> keys) {
+  return Indexed(kind).FindEach(keys);
+}
+
+std::vector<Record> TReadStructure::ReadEach(std::span<const IndexLine> lines) {
+  for (const IndexLine& line : lines) Indexed(line.Kind()).Prefetch(line);
+  std::vector<Record> records;
+  records.reserve(lines.size());
+  for (const IndexLine& line : lines) records.push_back(Read(line));
+  return records;
+}
+
 void TReadStructure::Append(RecordKind kind, SjisView record) {
   CheckRecord(kind, record);
   if (IsIndexed(kind)) return Indexed(kind).Append(record);

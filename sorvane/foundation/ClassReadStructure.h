@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -66,6 +67,9 @@ class TReadStructure {
   // The same for all prefixes from `first` to `last`, both included: the races of a range of dates.
   std::vector<IndexLine> ListIndex(RecordKind kind, SjisView first, SjisView last);
   Record Read(const IndexLine& line);
+  // Find and Read for several records of an indexed kind. They wait for memory once, rather than once for each record.
+  std::vector<Record> FindEach(RecordKind kind, std::span<const SjisView> keys);
+  std::vector<Record> ReadEach(std::span<const IndexLine> lines);
 
   // Writing. Writes are buffered, and throw RecordError for a record that cannot be stored.
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "sorvane/foundation/Record.h"
 #include "sorvane/foundation/Result.h"
 #include "sorvane/foundation/Services.h"
 #include "sorvane/race/ClassInbreed.h"
@@ -17,7 +18,6 @@
 
 namespace sorvane {
 
-class IndexLine;
 class ReferenceTables;
 
 // One race: its header, runners, past runs, indices, odds and bet lines. A window makes one model and reuses it:
@@ -160,6 +160,8 @@ class TRace {
   void SetRaceInfo(SjisView record);
   Result LoadEntries(Undrawn undrawn);
   bool SetEntry(int umaban, SjisView record);
+  // The UM or SK record of each runner.
+  std::vector<Record> FindHorseRecords(RecordKind kind) const;
   Result LoadFarDamLines();
   // Shows `visit` the pedigree block of each runner that has one; `index` counts from 0.
   Result VisitPedigrees(const std::function<void(int index, SjisView block)>& visit);
@@ -171,6 +173,7 @@ class TRace {
   void ApplyJockeyChanges();
 
   void LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs);
+  void AppendPastRun(SjisView race, SjisView entry, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
   Shisu CalcRunShisu(SjisView race, SjisView entry);
 

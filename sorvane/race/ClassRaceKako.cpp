@@ -1,5 +1,5 @@
 // How the race model finds its runners' past runs and their speed figures.
-#include <ranges>
+#include <algorithm>
 
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ClassReadStructure.h"
@@ -84,26 +84,40 @@ Result TRace::LoadKakoInfo() {
 
 void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs) {
   if (horseId.empty()) return;
-  const std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
-  for (const IndexLine& line : lines | std::views::reverse) {
-    if (line[SELine::Date] >= raceDate) continue;
-    const Record entry = services_.store.Read(line);
-    if (!IsFinished(entry)) continue;
-    const Record race = services_.store.Find(RecordKind::RA, line[SELine::RaceKey]);
-    if (!race) {
-      services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entry));
-      continue;
-    }
-    if (runs.size() == MaxPastRuns) return;
+  std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
+  std::erase_if(lines, [&](const IndexLine& line) { return line[SELine::Date] >= raceDate; });
+  std::ranges::reverse(lines);
 
-    _SeisekiCell run;
-    ReadRaceOfRun(race, run);
-    ReadEntryOfRun(entry, run);
-    run.shisu = CalcRunShisu(race, entry);
-    run.daysToNext = run.date.daysTo(runs.empty() ? key_.date : runs.back().date);
-    if (!runs.empty()) runs.back().daysSincePrevious = run.daysToNext;
-    runs.push_back(run);
+  // A round reads the runs that are still wanted and the one that ends the search; there is a second round only when
+  // some of them did not count.
+  for (std::span rest(lines); !rest.empty();) {
+    const auto round = rest.first(std::min(rest.size(), MaxPastRuns + 1 - runs.size()));
+    rest = rest.subspan(round.size());
+    std::array<SjisView, MaxPastRuns + 1> raceKeys;
+    std::ranges::transform(round, raceKeys.begin(), [](const IndexLine& line) { return line[SELine::RaceKey]; });
+    const std::vector<Record> races = services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(round.size()));
+    const std::vector<Record> entries = services_.store.ReadEach(round);
+    for (std::size_t i = 0; i < round.size(); ++i) {
+      if (!IsFinished(entries[i])) continue;
+      if (!races[i]) {
+        services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entries[i]));
+      } else if (runs.size() < MaxPastRuns) {
+        AppendPastRun(races[i], entries[i], runs);
+      } else {
+        return;
+      }
+    }
   }
+}
+
+void TRace::AppendPastRun(SjisView race, SjisView entry, std::vector<_SeisekiCell>& runs) {
+  _SeisekiCell run;
+  ReadRaceOfRun(race, run);
+  ReadEntryOfRun(entry, run);
+  run.shisu = CalcRunShisu(race, entry);
+  run.daysToNext = run.date.daysTo(runs.empty() ? key_.date : runs.back().date);
+  if (!runs.empty()) runs.back().daysSincePrevious = run.daysToNext;
+  runs.push_back(run);
 }
 
 Shisu TRace::CalcRunShisu(SjisView race, SjisView entry) {

@@ -141,8 +141,7 @@ Result TRace::LoadEntries(Undrawn undrawn) try {
   if (lines.empty()) return Result::NoData;
   int count = 0;
   int umaban = 0;
-  for (const IndexLine& line : lines) {
-    const Record record = services_.store.Read(line);
+  for (const Record& record : services_.store.ReadEach(lines)) {
     if (!record) break;
     const int drawn = record[SE::Umaban].ToInt();
     if (drawn == 0 && undrawn == Undrawn::PassOver) continue;
@@ -176,9 +175,11 @@ bool TRace::CheckUmaban(const char* source, int umaban) const {
 }
 
 Result TRace::LoadKyosobaInfoFromText() try {
-  for (_MemberInfo& member : Runners()) {
+  const std::vector<Record> records = FindHorseRecords(RecordKind::UM);
+  for (int i = 0; i < Tosu(); ++i) {
+    _MemberInfo& member = members_[i];
     if (member.horseId.empty()) continue;
-    if (const Record record = services_.store.Find(RecordKind::UM, member.horseId)) {
+    if (const Record& record = records[i]) {
       ReadHorse(record, member);
     } else if (services_.store.HasData(RecordKind::UM)) {
       services_.log.AddTagged("LoadKyosobaInfoFromText", "競走馬該当レコード無し:" + member.horseId.ToText());
@@ -214,16 +215,20 @@ Result TRace::LoadKettoInbreedInfo() {
 }
 
 Result TRace::VisitPedigrees(const std::function<void(int index, SjisView block)>& visit) try {
+  const std::vector<Record> records = FindHorseRecords(RecordKind::SK);
   for (int index = 0; index < Tosu(); ++index) {
-    if (members_[index].horseId.empty()) continue;
-    if (const Record record = services_.store.Find(RecordKind::SK, members_[index].horseId)) {
-      visit(index, record[StoredSK::Pedigree]);
-    }
+    if (records[index]) visit(index, records[index][StoredSK::Pedigree]);
   }
   return Result::Ok;
 } catch (const std::exception& error) {
   LogException("RaceClass - 血統情報読込", error);
   return Result::Failure;
+}
+
+std::vector<Record> TRace::FindHorseRecords(RecordKind kind) const {
+  std::array<SjisView, MaxRunners> horseIds;
+  std::ranges::transform(Runners(), horseIds.begin(), &_MemberInfo::horseId);
+  return services_.store.FindEach(kind, std::span(horseIds).first(Tosu()));
 }
 
 void TRace::LogException(const char* operation, const std::exception& error, const QString& more) const {

@@ -1,6 +1,7 @@
 #include "sorvane/race/FactorTable.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "sorvane/foundation/Files.h"
 #include "sorvane/race/ReferenceLayouts.h"
@@ -23,7 +24,6 @@ FactorTable::FactorTable(Factor factor)
       keyLength_(factor == Factor::Inbreed ? InbreedLine::Pattern.Offset() : score_.Offset()) {}
 
 void FactorTable::Assign(Sjis file) {
-  byKey_.clear();
   file_ = std::move(file);
   lines_ = SplitLines(file_);
   // The first line tells which kinds a bloodline table was made for, so a stray empty line must not come first.
@@ -31,10 +31,13 @@ void FactorTable::Assign(Sjis file) {
   std::ranges::sort(lines_);
   lines_.erase(std::ranges::unique(lines_).begin(), lines_.end());
 
-  byKey_.reserve(lines_.size());
-  for (const SjisView& line : lines_) {
-    auto& sameKey = byKey_[line.Left(keyLength_)];
-    sameKey = std::span(&line - sameKey.size(), sameKey.size() + 1);
+  runs_.assign(std::bit_ceil(2 * lines_.size()), {});
+  for (int number = 0; number < std::ssize(lines_); ++number) {
+    const SjisView key = lines_[number].Left(keyLength_);
+    const std::uint32_t hash = SjisHash()(key);
+    Run& run = runs_[PlaceOf(key, hash)];
+    if (run.count == 0) run = {hash, number};
+    ++run.count;
   }
 }
 
@@ -43,8 +46,16 @@ std::span<const SjisView> FactorTable::LinesOf(SjisView head) const {
 }
 
 std::span<const SjisView> FactorTable::Find(SjisView key) const {
-  const auto found = byKey_.find(key);
-  return found == byKey_.end() ? std::span<const SjisView>() : found->second;
+  const Run& run = runs_[PlaceOf(key, SjisHash()(key))];
+  return Lines().subspan(run.first, run.count);
+}
+
+std::size_t FactorTable::PlaceOf(SjisView key, std::uint32_t hash) const {
+  for (std::size_t place = hash;; ++place) {
+    place &= runs_.size() - 1;
+    const Run& run = runs_[place];
+    if (run.count == 0 || (run.hash == hash && lines_[run.first].Left(keyLength_) == key)) return place;
+  }
 }
 
 }  // namespace sorvane

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "sorvane/foundation/Sjis.h"
@@ -35,11 +35,22 @@ class FactorTable {
   SjisView ScoreOf(SjisView line) const { return line[score_]; }
 
  private:
+  // The lines of one key. A table can have hundreds of thousands, and a look-up among them waits mostly for memory, so
+  // they lie in one array, each at the first free place from its hash on.
+  struct Run {
+    std::uint32_t hash = 0;
+    int first = 0;
+    int count = 0;  // 0 in a free place
+  };
+
+  // The place of the key's run, or the free one where it would go.
+  std::size_t PlaceOf(SjisView key, std::uint32_t hash) const;
+
   Field score_;
   int keyLength_;
   Sjis file_;
   std::vector<SjisView> lines_;
-  std::unordered_map<SjisView, std::span<const SjisView>, SjisHash> byKey_;
+  std::vector<Run> runs_{Run()};  // a power of two of them, and never all taken
 };
 
 }  // namespace sorvane

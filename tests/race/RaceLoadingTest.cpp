@@ -191,6 +191,7 @@ TEST_F(RaceLoading, AppliesScratchesWeightsAndJockeys) {
 TEST_F(RaceLoading, KeepsTheTenLatestFinishedRuns) {
   AddField(Today, 2);
   for (int run = 1; run <= 12; ++run) AddPastRun(1, run * run, "1350");
+  for (const int days : {6, 7, 8}) AddPastRun(1, days, "0000", {{SE::DataKubun, "9"}});
   AddPastRun(2, 0, "1350");
   AddPastRun(2, 2, "1350", {{SE::DataKubun, "6"}});
   AddEntry({Today.date.addDays(-3), 6, 4}, 2);

@@ -50,6 +50,30 @@ Record IndexedFiles::Read(const IndexLine& line) {
   return place->file->Read(place->number);
 }
 
+std::vector<Record> IndexedFiles::FindEach(std::span<const SjisView> keys) {
+  std::vector<std::optional<IndexLine>> lines;
+  lines.reserve(keys.size());
+  for (const SjisView key : keys) {
+    lines.push_back(key.size() == layout_.key.length ? Index().Find(key) : std::nullopt);
+    if (lines.back()) Prefetch(*lines.back());
+  }
+  std::vector<Record> records;
+  records.reserve(keys.size());
+  for (const auto& line : lines) records.push_back(line ? Read(*line) : Record());
+  return records;
+}
+
+void IndexedFiles::Prefetch(const IndexLine& line) {
+  constexpr int HeadBytes = 1024;
+  constexpr int CacheLineBytes = 64;
+  Index();
+  RecordFile* file = ExistingFile(line[layout_.group]);
+  const int number = line[layout_.number].ToInt(-1);
+  if (!file || number < 0 || number >= file->Count()) return;
+  const SjisView head = file->Peek(number).Left(HeadBytes);
+  for (int offset = 0; offset < head.size(); offset += CacheLineBytes) __builtin_prefetch(head.data() + offset);
+}
+
 void IndexedFiles::Append(SjisView record) {
   Guarded([&] {
     const SjisView group = record[layout_.format.group];

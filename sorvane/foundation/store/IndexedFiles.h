@@ -30,6 +30,9 @@ class IndexedFiles {
   Record Find(SjisView key);
   std::vector<IndexLine> ListIndex(SjisView first, SjisView last);
   Record Read(const IndexLine& line);
+  std::vector<Record> FindEach(std::span<const SjisView> keys);
+  // Has the processor fetch the head of the line's record, without waiting for it.
+  void Prefetch(const IndexLine& line);
 
   void Append(SjisView record);
   MergeOutcome Merge(SjisView record, const ReplaceRule& replaces);
