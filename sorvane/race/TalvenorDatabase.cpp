@@ -1,6 +1,7 @@
 #include "sorvane/race/TalvenorDatabase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "sorvane/foundation/ClassErrorLog.h"
@@ -94,8 +95,14 @@ Result TalvenorWriter::ReflectYosoOddsRecord(SjisView factorRecord, const QStrin
     }
     return Result::Ok;
   } catch (const std::exception& error) {
-    services_.log.LogErrorQuiet(Result::Failure, Operation("ReflectYosoOddsRecord"), QString::fromUtf8(error.what()),
-                                key.ToText());
+    // One box for each file is enough to tell the user: a broken folder would else raise one for every race.
+    const QString operation = Operation("ReflectYosoOddsRecord");
+    const QString content = QString::fromUtf8(error.what());
+    if (std::exchange(failedInFile_, true)) {
+      services_.log.LogErrorQuiet(Result::Failure, operation, content, key.ToText());
+    } else {
+      services_.log.LogError(Result::Failure, operation, content, key.ToText());
+    }
     services_.log.AddLine(factorRecord.ToText());
     return Result::Failure;
   }
@@ -117,6 +124,7 @@ void TalvenorWriter::TakeFile(const QString& path) {
   path_ = path;
   lines_.clear();
   unreadable_.clear();
+  failedInFile_ = false;
   if (!FileExists(path)) return;
   try {
     for (Sjis& line : ReadLines(path)) {

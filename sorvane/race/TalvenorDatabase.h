@@ -63,7 +63,7 @@ class TalvenorWriter {
   TalvenorWriter(Services services, QString talvenorFolder, TalvenorRegion region);
 
   // Replaces the line of the record's race in its day file, or inserts it in key order. Failure after a day-log error
-  // entry (without a box: a run can meet many) when the file in hand could not be read or the one before written.
+  // entry when the record is malformed or its day file could not be read; only the first of a file shows its box.
   Result ReflectYosoOddsRecord(SjisView factorRecord, const QString& table);
   // Writes the lines in hand, if any. Failure after an error entry with its box.
   Result SaveYosoOddsFile();
@@ -75,9 +75,10 @@ class TalvenorWriter {
   Services services_;
   const QString folder_;
   const TalvenorRegion region_;
-  QString path_;             // of the file in hand
-  std::vector<Sjis> lines_;  // of the file in hand, in key order
-  QString unreadable_;       // the file in hand could not be read: why
+  QString path_;               // of the file in hand
+  std::vector<Sjis> lines_;    // of the file in hand, in key order
+  QString unreadable_;         // the file in hand could not be read: why
+  bool failedInFile_ = false;  // a record of the file in hand has failed
 };
 
 }  // namespace sorvane
