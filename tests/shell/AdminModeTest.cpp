@@ -5,6 +5,7 @@
 #include "sorvane/foundation/Files.h"
 #include "sorvane/race/ui/DenmaGrid.h"
 #include "sorvane/race/ui/FrameDenma.h"
+#include "sorvane/shell/StartupTiming.h"
 #include "tests/shell/Program.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/world/ImportedSandbox.h"
@@ -68,6 +69,27 @@ TEST_F(AdminMode, ThePredictionFileSaysWhatTheCardShows) {
     }
   }
   EXPECT_GT(ranked, 0);
+}
+
+TEST(StartupTimingReport, SumsEachStepsSpansAndCountsFromTheStart) {
+  FixedClock clock;
+  const QDateTime start = clock.now;
+  StartupTiming timing(clock);
+  for (const int seconds : {0, 10}) {
+    clock.now = start.addSecs(seconds);
+    timing.StartTiming(StartupTiming::Store);
+    clock.now = clock.now.addMSecs(1'600);
+    timing.StopTiming();
+  }
+  clock.now = start.addMSecs(75'250);
+  const Sjis report = timing.Report();
+  const std::vector<SjisView> lines = SplitLines(report);
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[0].ToText(), "トータル処理時間 = 01:15.250");
+  EXPECT_TRUE(lines[1].empty());
+  EXPECT_EQ(lines[2].ToText(), "開催ファイル取得　：00:00");
+  EXPECT_EQ(lines[4].ToText(), "中央地方データ読込：00:03");
+  EXPECT_EQ(lines[8].ToText(), "各種ファイル読込　：00:00");
 }
 
 }  // namespace
