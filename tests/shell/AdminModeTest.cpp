@@ -13,7 +13,7 @@
 namespace sorvane {
 namespace {
 
-using testing::ElementsAre;
+using testing::HasSubstr;
 
 class AdminMode : public testing::Test, public ImportedSandbox {
  protected:
@@ -69,6 +69,19 @@ TEST_F(AdminMode, ThePredictionFileSaysWhatTheCardShows) {
     }
   }
   EXPECT_GT(ranked, 0);
+}
+
+TEST_F(AdminMode, AFailedOutputIsLoggedAndTheWindowRestored) {
+  EnsureFolder(Path("SORVA20240601.txt"));
+  ASSERT_TRUE(program.Start("734"));
+  program.Find("btnOutputYosoFile").click();
+  ASSERT_EQ(user.shown.size(), 1);
+  EXPECT_THAT(user.shown[0].toStdString(), HasSubstr("処理 : FormMain - 予想ファイル出力"));
+  EXPECT_EQ(program.Find("btnOutputYosoFile").text(), "オンライン予想出力");
+  EXPECT_TRUE(program.Find("btnOutputYosoFile").isEnabled());
+  EXPECT_TRUE(program.Window().isEnabled());
+  EXPECT_TRUE(program.Window().findChild<TfraDenma*>()->isVisible());
+  EXPECT_EQ(program.Find<QListWidget>("ListBoxRace").currentRow(), 0);
 }
 
 TEST(StartupTimingReport, SumsEachStepsSpansAndCountsFromTheStart) {
