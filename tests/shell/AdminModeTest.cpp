@@ -8,6 +8,7 @@
 #include "sorvane/shell/StartupTiming.h"
 #include "tests/shell/Program.h"
 #include "tests/support/BoxAnswerer.h"
+#include "tests/support/LoopbackServers.h"
 #include "tests/support/world/ImportedSandbox.h"
 
 namespace sorvane {
@@ -35,10 +36,15 @@ QString CardPair(const Sjis& block, int kind) {
 }
 
 TEST_F(AdminMode, ThePredictionFileSaysWhatTheCardShows) {
+  const LoopbackServers servers;
+  config.UploadHost = servers.Host("ftp");
+  config.UploadPassword = "p@ss:word/12";
+  const QString uploaded = servers.FilePath("SORVA20240601.txt");
+  RewriteFile(uploaded, Sjis(100'000, 'x'));
   ASSERT_TRUE(program.Start("734"));
   program.Find("btnOutputYosoFile").click();
-  // Without a host the upload is refused, and the file stays.
-  ASSERT_EQ(user.shown.size(), 1);
+  EXPECT_THAT(user.shown, testing::IsEmpty());
+  EXPECT_TRUE(FilesEqual(Path("SORVA20240601.txt"), uploaded));
   EXPECT_EQ(program.Find("btnOutputYosoFile").text(), "オンライン予想出力済み");
   EXPECT_TRUE(program.Find("btnOutputYosoFile").isEnabled());
 
