@@ -68,35 +68,43 @@ Result TalvenorOutput::RunOutput(const TalvenorConditions& conditions, RunMonito
     return Result::NoData;
   }
 
-  Result result = Result::Ok;
+  const auto reportFailure = [&](const std::exception& error) {
+    monitor.AddLogLine("*** Talvenor出力エラー ***");
+    services_.log.LogError(Result::Exception, "OutputTalvenor - Talvenor出力", QString::fromUtf8(error.what()));
+  };
+  bool failed = false;
+  bool cancelled = false;
   std::vector<IndexLine> lines;
   try {
     lines = services_.store.ListIndex(RecordKind::RA, DateKey(conditions.range.first), DateKey(conditions.range.last));
   } catch (const std::exception& error) {
-    monitor.AddLogLine("*** Talvenor出力エラー ***");
-    services_.log.LogError(Result::Exception, "OutputTalvenor - Talvenor出力", QString::fromUtf8(error.what()));
-    result = Result::Failure;
+    reportFailure(error);
+    failed = true;
   }
   for (const Factor factor : AllFactors) {
-    if (result != Result::Ok || std::ranges::find(conditions.factors, factor) == conditions.factors.end()) continue;
+    if (cancelled || lines.empty() || std::ranges::find(conditions.factors, factor) == conditions.factors.end()) {
+      continue;
+    }
     try {
-      result = RunFactor(factor, lines, race, writers, monitor);
+      const Result result = RunFactor(factor, lines, race, writers, monitor);
+      cancelled = result == Result::Cancelled;
+      failed |= result == Result::Failure;
     } catch (const std::exception& error) {
-      monitor.AddLogLine("*** Talvenor出力エラー ***");
-      services_.log.LogError(Result::Exception, "OutputTalvenor - Talvenor出力", QString::fromUtf8(error.what()));
+      reportFailure(error);
+      failed = true;
     }
   }
-  for (TalvenorWriter& writer : writers) {
-    if (writer.SaveYosoOddsFile() != Result::Ok && result == Result::Ok) result = Result::Failure;
-  }
+  for (TalvenorWriter& writer : writers) failed |= writer.SaveYosoOddsFile() != Result::Ok;
   monitor.AddLogLine("*** Talvenor出力終了 ***");
   monitor.AddLogLine({});
-  return result;
+  if (cancelled) return Result::Cancelled;
+  return failed ? Result::Failure : Result::Ok;
 }
 
 Result TalvenorOutput::RunFactor(Factor factor, const std::vector<IndexLine>& lines, TRace& race, Writers& writers,
                                  RunMonitor& monitor) {
   Sjis loggedDate;
+  Result result = Result::Ok;
   for (const IndexLine& line : lines) {
     if (monitor.ShouldStop()) return Result::Cancelled;
     monitor.SetReadingCount(++count_);
@@ -110,9 +118,11 @@ Result TalvenorOutput::RunFactor(Factor factor, const std::vector<IndexLine>& li
     race.SetRates(factor);
     TalvenorWriter& writer = writers[static_cast<int>(RegionOf(line[RaceLine::JoCode]))];
     // A record that cannot be written has its error entry, and the others go on.
-    static_cast<void>(writer.ReflectYosoOddsRecord(MakeFactorRecord(race), TalvenorTable(factor)));
+    if (writer.ReflectYosoOddsRecord(MakeFactorRecord(race), TalvenorTable(factor)) != Result::Ok) {
+      result = Result::Failure;
+    }
   }
-  return Result::Ok;
+  return result;
 }
 
 void TalvenorOutput::PrepareRace(Factor factor, TRace& race) {

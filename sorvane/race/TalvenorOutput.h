@@ -31,14 +31,16 @@ class TalvenorOutput {
 
   // Writes the races of the range, factor after factor. The monitor gets the run log and, as its reading count, the
   // number of index lines read over the whole run; a stop ends the factor in hand and skips the rest, and the lines
-  // already made are still written. A race that cannot be loaded is passed over; a failure within a factor makes an
-  // error entry and ends that factor alone. NoData, after an information box, without a race file.
+  // already made are still written, but the result is Cancelled. A race that cannot be loaded is passed over. A failure
+  // within a factor makes an error entry and ends that factor alone, and a day file that could not be read or written
+  // has its own: the result is then Failure. NoData, after an information box, without a race file.
   Result RunOutput(const TalvenorConditions& conditions, RunMonitor& monitor);
 
  private:
   using Writers = std::array<TalvenorWriter, 2>;  // by TalvenorRegion
 
-  // Cancelled on a stop; the exceptions of the store pass through.
+  // Cancelled on a stop, Failure when a record could not be put in its day file; the exceptions of the store pass
+  // through.
   Result RunFactor(Factor factor, const std::vector<IndexLine>& lines, TRace& race, Writers& writers,
                    RunMonitor& monitor);
   static void PrepareRace(Factor factor, TRace& race);
