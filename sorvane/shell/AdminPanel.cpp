@@ -38,8 +38,9 @@ void AdminPanel::btnOutputYosoFileClick() {
   if (list_.RaceCount() == 0) return ShowWarning(this, "予想を出力するレースがありません");
   const WaitCursor cursor;
   card_.DisableControls();
-  card_.hide();
+  btnOutputYosoFile_->setEnabled(false);
   btnOutputYosoFile_->setText(OutputCaption);
+  card_.hide();
   try {
     SavePredictions();
     btnOutputYosoFile_->setText("オンライン予想出力済み");
@@ -49,6 +50,7 @@ void AdminPanel::btnOutputYosoFileClick() {
   }
   list_.SelectRace(0);
   card_.show();
+  btnOutputYosoFile_->setEnabled(true);
   card_.EnableControls();
 }
 

@@ -74,6 +74,7 @@ class TfrmMain : public QMainWindow {
   void actNvImportExecute();
   void actKijunTimeFixExecute();
   void actIndexRemakeExecute();
+  void actOutputTalvenorExecute();
   void actBlendSettingExecute();
   void actOptionSettingShowExecute();
   void actOutputTextFileExecute();

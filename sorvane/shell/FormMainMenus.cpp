@@ -9,6 +9,7 @@
 #include "sorvane/import/RakutenRoute.h"
 #include "sorvane/import/ui/FormJVLink.h"
 #include "sorvane/import/ui/FormNVLink.h"
+#include "sorvane/race/ui/FormOutputTalvenor.h"
 #include "sorvane/race/ui/FrameDenma.h"
 #include "sorvane/race/ui/FrameRaceBrowse.h"
 #include "sorvane/shell/FormAbout.h"
@@ -67,6 +68,7 @@ void TfrmMain::MakeDataMenu(QMenu& menu) {
   })->setEnabled(config.NVLinkInstalled);
   AddAction(menu, "actKijunTimeFix", "基準タイム修正(&K)", [this] { actKijunTimeFixExecute(); });
   AddAction(menu, "actIndexRemake", "インデックス再作成(&I)", [this] { actIndexRemakeExecute(); });
+  AddAction(menu, "actOutputTalvenor", "Talvenor出力(&V)", [this] { actOutputTalvenorExecute(); })->setVisible(false);
   AddAction(menu, "actBlendSetting", "指数ブレンド設定", [this] { actBlendSettingExecute(); });
 }
 
@@ -143,6 +145,19 @@ void TfrmMain::actKijunTimeFixExecute() {
 void TfrmMain::actIndexRemakeExecute() {
   workspace_->LogOpening("インデックス再作成");
   TfrmIndexRemake(workspace_->services, this).exec();
+}
+
+void TfrmMain::actOutputTalvenorExecute() {
+  workspace_->LogOpening("Talvenor出力");
+  TConfig& config = workspace_->config;
+  if (config.TalvenorFolder.isEmpty()) config.TalvenorFolder = config.FindTalvenorFolder();
+  if (config.TalvenorFolder.isEmpty()) {
+    return ShowInformation(this,
+                           "Talvenorのインストールフォルダが見つかりません。\r\nTalvenorをインストールしてください。");
+  }
+  TfrmOutputTalvenor window(workspace_->services, workspace_->tables, this);
+  window.InitDialog();
+  window.exec();
 }
 
 void TfrmMain::actBlendSettingExecute() {
