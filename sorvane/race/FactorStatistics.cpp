@@ -76,6 +76,8 @@ Result SaveFactorTable(const Services& services, ReferenceTables& tables, Factor
     RewriteFile(tables.FactorPath(factor), file);
   } catch (const FileError& error) {
     services.log.LogError(Result::Failure, "予想ファクター集計 - 保存", error.what());
+    // The write can fail after the new table took the old one's place; the race card then uses what the file holds.
+    tables.LoadFactor(factor);
     return Result::Failure;
   }
 

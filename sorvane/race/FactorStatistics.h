@@ -53,7 +53,8 @@ struct TableOrigin {
 // before, and loads the four tables again. The settings then note the factor with the origin's divisor and minimum,
 // and, for a run, its days and options; a table that was only shown keeps the days and options noted before. The user
 // is told "保存しました。". Without lines the user is told so, and the result is NoData. A write that fails is an
-// error entry, leaves the old table and the settings as they were, and gives Failure.
+// error entry, leaves the settings and, unless only its last steps failed, the old table as they were, and gives
+// Failure.
 [[nodiscard]] Result SaveFactorTable(const Services& services, ReferenceTables& tables, Factor factor,
                                      std::span<const Sjis> lines, const TableOrigin& origin);
 
