@@ -237,20 +237,17 @@ void TfrmYosoFacterSyukei::Run(const TotalsConditions& conditions) {
     } else {
       const std::vector<Sjis> lines = totals_.Lines();
       for (Grid* grid : grids_) grid->hide();
-      if (lines.empty()) {
-        FillGrid(conditions.factor, {}, job.Progress());
-        State(conditions.factor).run.reset();
-        outcome = "条件に該当するデータがありません";
-      } else if (!FillGrid(conditions.factor, lines, job.Progress())) {
-        // The grid keeps no part of a table that was not wholly shown, so that no part of one can be saved.
-        FillGrid(conditions.factor, {}, job.Progress());
-        State(conditions.factor).run.reset();
-        outcome = Cancelled;
-      } else {
-        FactorState& state = State(conditions.factor);
+      const bool shown = !lines.empty() && FillGrid(conditions.factor, lines, job.Progress());
+      // The grid keeps no part of a table that was not wholly shown, so that no part of one can be saved.
+      if (!shown) FillGrid(conditions.factor, {}, job.Progress());
+      FactorState& state = State(conditions.factor);
+      state.run = shown ? std::optional(conditions) : std::nullopt;
+      state.complete = true;
+      if (shown) {
         state.texts = texts;
-        state.run = conditions;
-        state.complete = true;
+        state.tableShown = true;
+      } else {
+        outcome = lines.empty() ? "条件に該当するデータがありません" : Cancelled;
       }
       GridOf(conditions.factor).show();
     }
