@@ -10,6 +10,7 @@
 #include "sorvane/import/ui/FormJVLink.h"
 #include "sorvane/import/ui/FormNVLink.h"
 #include "sorvane/race/ui/FormOutputTalvenor.h"
+#include "sorvane/race/ui/FormYosoFacterSyukei.h"
 #include "sorvane/race/ui/FrameDenma.h"
 #include "sorvane/race/ui/FrameRaceBrowse.h"
 #include "sorvane/shell/FormAbout.h"
@@ -66,6 +67,10 @@ void TfrmMain::MakeDataMenu(QMenu& menu) {
   AddAction(menu, "actNvImport", "地方競馬データのインポート(&N)", [this] {
     actNvImportExecute();
   })->setEnabled(config.NVLinkInstalled);
+  AddAction(menu, "actYosoFacterSyukei", "予想ファクター集計(&F)", [this] {
+    auto* window = OpenOnce<TfrmYosoFacterSyukei>("予想ファクター集計", workspace_->services, workspace_->tables);
+    connect(window, &TfrmYosoFacterSyukei::Saved, this, &TfrmMain::ReloadRace, Qt::UniqueConnection);
+  });
   AddAction(menu, "actKijunTimeFix", "基準タイム修正(&K)", [this] { actKijunTimeFixExecute(); });
   AddAction(menu, "actIndexRemake", "インデックス再作成(&I)", [this] { actIndexRemakeExecute(); });
   AddAction(menu, "actOutputTalvenor", "Talvenor出力(&V)", [this] { actOutputTalvenorExecute(); })->setVisible(false);
