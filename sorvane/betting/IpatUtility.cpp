@@ -69,8 +69,8 @@ void MoveRawLog(const QString& folder, const QString& name, TErrorLog& log) {
     const auto kind = KindOfTag(fields[BetLogField::Tag]);
     if (!kind) continue;
     while (fields.size() < BetLogField::Count) fields << QString();
-    QString& raceDate = fields[BetLogField::RaceDate];
-    if (raceDate.size() == 7) raceDate.insert(4, '0');
+    if (fields[BetLogField::RaceDate].size() == 7) fields[BetLogField::RaceDate].insert(4, '0');
+    const QString raceDate = fields[BetLogField::RaceDate];
     if (!DateOfKey(Sjis::FromText(raceDate)).isValid()) {
       log.AddTagged("投票履歴", "レース日付が日付でない投票ログを除外しました：" + lines[i].ToText());
       continue;

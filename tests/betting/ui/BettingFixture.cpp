@@ -33,7 +33,9 @@ QString TicketText(Kakeshiki type, const Kumiban& kumiban, Yen stake) {
          QString::number(stake);
 }
 
-BettingFixture::BettingFixture() : ImportedSandbox(7) {
+BettingFixture::BettingFixture() : BettingFixture(SmallWorld(FixedClock().Today(), 7)) {}
+
+BettingFixture::BettingFixture(const standin::WorldOptions& options) : ImportedSandbox(options, FixedClock().now) {
   const standin::IpatAccount account = ipat.server.Account();
   config.IpatAccountNo = 1;
   config.IpatInetID = account.inetId.c_str();

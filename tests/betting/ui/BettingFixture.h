@@ -27,6 +27,8 @@ QString TicketText(Kakeshiki type, const Kumiban& kumiban, Yen stake);
 class BettingFixture : public testing::Test, protected ImportedSandbox {
  protected:
   BettingFixture();
+  // In another world, at the same moment.
+  explicit BettingFixture(const standin::WorldOptions& options);
 
   // Today's race with the most runners among the central or the regional ones.
   RaceKey LargestRace(LinkKind link) const;
