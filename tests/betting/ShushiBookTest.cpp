@@ -6,6 +6,7 @@
 #include "sorvane/betting/ShushiBook.h"
 #include "sorvane/foundation/CommaList.h"
 #include "sorvane/foundation/Files.h"
+#include "tests/betting/RawBetLog.h"
 #include "tests/support/Records.h"
 #include "tests/support/Sandbox.h"
 
@@ -14,39 +15,10 @@ namespace {
 
 using enum Kakeshiki;
 
-// The 54 flags of three legs.
-QString Flags(const Legs& legs) {
-  QString flags;
-  for (const NumberSet& leg : legs)
-    for (int number = 1; number <= MaxCentralRunners; ++number) flags += leg.Has(number) ? '1' : '0';
-  return flags;
-}
-
-struct RawBet {
-  QString raceKey = "202406010511";  // date, venue, race; the date may be wrong
-  Kakeshiki type = Umaren;
-  QString method = "0";
-  Legs legs;
-  int units = 1;
-  bool multi = false;
-  QString tag = "BETGATELOG001";
-};
-
-QString RawLine(const RawBet& bet) {
-  return JoinCommaList({bet.tag, "20240601", "0000", "10:05", "00", bet.raceKey.chopped(4),
-                        bet.raceKey.right(4).left(2), bet.raceKey.right(2), QString::number(static_cast<int>(bet.type)),
-                        bet.method, Flags(bet.legs), bet.multi ? "1" : "0", QString::number(bet.units), "ABC*****",
-                        "1"});
-}
-
 class ShushiBookTest : public testing::Test, protected Sandbox {
  protected:
   QString Folder() const { return Path("TohyoLog"); }
-  void WriteRaw(const QString& name, const QStringList& lines) const {
-    std::vector<Sjis> bytes;
-    for (const QString& line : lines) bytes.push_back(Sjis::FromText(line));
-    RewriteFile(Folder() + '/' + name, JoinLines(bytes));
-  }
+  void WriteRaw(const QString& name, const QStringList& lines) const { WriteRawLog(Folder() + '/' + name, lines); }
   QStringList DayFile(const QString& raceDate, DayFileKind kind = DayFileKind::Central) const {
     QStringList lines;
     for (const Sjis& line : ReadLines(DayFilePath(Folder(), kind, raceDate))) lines << line.ToText();

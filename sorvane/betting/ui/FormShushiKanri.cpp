@@ -119,6 +119,7 @@ QGroupBox* RadioGroup(const char* name, const QString& title, const QStringList&
   group = new QButtonGroup(box);
   for (int item = 0; item < items.size(); ++item) {
     auto* button = new QRadioButton(items[item]);
+    button->setObjectName(name + QString::number(item + 1));
     group->addButton(button, item);
     layout->addWidget(button, item / columns, item % columns);
   }
