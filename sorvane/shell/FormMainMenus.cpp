@@ -1,6 +1,7 @@
 #include <QMenuBar>
 
 #include "sorvane/betting/ui/FormIpatNinshoCode.h"
+#include "sorvane/betting/ui/FormShushiKanri.h"
 #include "sorvane/betting/ui/IpatBridge.h"
 #include "sorvane/foundation/Numbers.h"
 #include "sorvane/foundation/ui/ChildWindow.h"
@@ -57,6 +58,8 @@ void TfrmMain::MakeMenus() {
 
 void TfrmMain::MakeViewMenu(QMenu& menu) {
   AddAction(menu, "actKakoRaceShow", "日付選択(&K)", [this] { fraRaceBrowse1_->actKakoRaceShowExecute(); });
+  AddAction(menu, "actShushiKanriShow", "投票履歴(&L)",
+            [this] { OpenOnce<TfrmShushiKanri>("投票履歴", workspace_->services); });
 }
 
 void TfrmMain::MakeDataMenu(QMenu& menu) {
