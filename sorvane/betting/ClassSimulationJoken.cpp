@@ -21,7 +21,7 @@ void TSimulationJoken::ClearJoken() {
 }
 
 Result TSimulationJoken::LoadJoken(const QString& fileName) {
-  if (!QFileInfo(fileName).isFile()) return Result::NoData;
+  if (!QFileInfo::exists(fileName)) return Result::NoData;
   const platform::IniFile file(fileName);
   if (file.LoadState() == platform::IniFile::State::Unreadable) {
     log_.LogError(Result::Failure, "馬券シミュレーション - 条件ファイル読込", "条件ファイルを読み込めませんでした。",
