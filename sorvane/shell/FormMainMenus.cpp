@@ -1,5 +1,6 @@
 #include <QMenuBar>
 
+#include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/betting/ui/FormIpatNinshoCode.h"
 #include "sorvane/betting/ui/IpatBridge.h"
 #include "sorvane/foundation/Numbers.h"
@@ -55,6 +56,9 @@ void TfrmMain::MakeMenus() {
 
 void TfrmMain::MakeViewMenu(QMenu& menu) {
   AddAction(menu, "actKakoRaceShow", "日付選択(&K)", [this] { fraRaceBrowse1_->actKakoRaceShowExecute(); });
+  AddAction(menu, "actBakenSimulationShow", "馬券シミュレーション(&B)", [this] {
+    OpenOnce<TfrmBakenSimulation>("馬券購入シミュレーション", workspace_->services, workspace_->tables);
+  })->setVisible(workspace_->config.AdminMode);
 }
 
 void TfrmMain::MakeDataMenu(QMenu& menu) {
