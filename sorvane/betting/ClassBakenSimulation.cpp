@@ -292,7 +292,9 @@ Result TBakenSimulation::MakeKaime(const SimulationPlan& plan) {
   const bool oddsJokenSet = !plan.joken.Odds.from.isEmpty() || (!plan.joken.Odds.to.isEmpty() && plan.joken.OddsRange);
 
   Result result = Result::Ok;
+  Kumiban checking;
   const auto take = [&](const Kumiban& kumiban) {
+    checking = kumiban;
     if (result != Result::Ok || !race_->IsKaimeValid(type, kumiban)) return;
     const int odds = race_->OddsCell(type, kumiban).odds;
     if (oddsJokenSet && !oddsJoken.IsTenthsInRange(odds)) return;
@@ -300,53 +302,58 @@ Result TBakenSimulation::MakeKaime(const SimulationPlan& plan) {
   };
   const NumberSet first = taishoba_[0], second = taishoba_[1], third = taishoba_[2];
   const int n = race_->Tosu();
-  switch (type) {
-    case Kakeshiki::Tansho:
-    case Kakeshiki::Fukusho:
-      for (const int i : first) take({i});
-      break;
-    case Kakeshiki::Wakuren:
-      for (int c = 1; c <= WakuCount; ++c) {
-        for (int d = c; d <= WakuCount; ++d) {
-          const bool runs =
-              c < d ? race_->Waku(c).starters > 0 && race_->Waku(d).starters > 0 : race_->Waku(c).starters >= 2;
-          if (runs) take({c, d});
+  try {
+    switch (type) {
+      case Kakeshiki::Tansho:
+      case Kakeshiki::Fukusho:
+        for (const int i : first) take({i});
+        break;
+      case Kakeshiki::Wakuren:
+        for (int c = 1; c <= WakuCount; ++c) {
+          for (int d = c; d <= WakuCount; ++d) {
+            const bool runs =
+                c < d ? race_->Waku(c).starters > 0 && race_->Waku(d).starters > 0 : race_->Waku(c).starters >= 2;
+            if (runs) take({c, d});
+          }
         }
-      }
-      break;
-    case Kakeshiki::Umaren:
-    case Kakeshiki::Wide:
-      for (int a = 1; a < n; ++a) {
-        for (int b = a + 1; b <= n; ++b) {
-          if ((first.Has(a) && second.Has(b)) || (first.Has(b) && second.Has(a))) take({a, b});
+        break;
+      case Kakeshiki::Umaren:
+      case Kakeshiki::Wide:
+        for (int a = 1; a < n; ++a) {
+          for (int b = a + 1; b <= n; ++b) {
+            if ((first.Has(a) && second.Has(b)) || (first.Has(b) && second.Has(a))) take({a, b});
+          }
         }
-      }
-      break;
-    case Kakeshiki::Umatan:
-      for (const int i : first) {
-        for (const int j : second - NumberSet{i}) take({i, j});
-      }
-      break;
-    case Kakeshiki::Sanrenpuku:
-      for (int a = 1; a <= n; ++a) {
-        for (int b = a + 1; b <= n; ++b) {
-          for (int c = b + 1; c <= n; ++c) {
-            const auto fits = [&](int i, int j, int k) { return first.Has(i) && second.Has(j) && third.Has(k); };
-            if (fits(a, b, c) || fits(a, c, b) || fits(b, a, c) || fits(b, c, a) || fits(c, a, b) || fits(c, b, a)) {
-              take({a, b, c});
+        break;
+      case Kakeshiki::Umatan:
+        for (const int i : first) {
+          for (const int j : second - NumberSet{i}) take({i, j});
+        }
+        break;
+      case Kakeshiki::Sanrenpuku:
+        for (int a = 1; a <= n; ++a) {
+          for (int b = a + 1; b <= n; ++b) {
+            for (int c = b + 1; c <= n; ++c) {
+              const auto fits = [&](int i, int j, int k) { return first.Has(i) && second.Has(j) && third.Has(k); };
+              if (fits(a, b, c) || fits(a, c, b) || fits(b, a, c) || fits(b, c, a) || fits(c, a, b) || fits(c, b, a)) {
+                take({a, b, c});
+              }
             }
           }
         }
-      }
-      break;
-    case Kakeshiki::Sanrentan:
-      for (const int i : first) {
-        for (const int j : second - NumberSet{i}) {
-          for (const int k : third - NumberSet{i, j}) take({i, j, k});
+        break;
+      case Kakeshiki::Sanrentan:
+        for (const int i : first) {
+          for (const int j : second - NumberSet{i}) {
+            for (const int k : third - NumberSet{i, j}) take({i, j, k});
+          }
         }
-      }
-      break;
-    default: return Result::Failure;
+        break;
+      default: return Result::Failure;
+    }
+  } catch (const std::exception& error) {
+    LogKaimeError(type, checking, error);
+    return Result::Exception;
   }
   if (result != Result::Ok) return result;
   if (!kinto) {
@@ -356,6 +363,11 @@ Result TBakenSimulation::MakeKaime(const SimulationPlan& plan) {
       return Result::Failure;
     }
   }
+  return DecideKaime();
+}
+
+// Copies the bets into the list of bet lines, until it is full.
+Result TBakenSimulation::DecideKaime() try {
   static_cast<void>(tempKaime_.MarkTempKaime());
   for (const TTempKaime::Entry& entry : tempKaime_.Entries()) {
     if (const Result added = tohyoKaime_.AddLine(entry.type, entry.kumiban, entry.amount); added != Result::Ok) {
@@ -363,6 +375,23 @@ Result TBakenSimulation::MakeKaime(const SimulationPlan& plan) {
     }
   }
   return Result::Ok;
+} catch (const std::exception& error) {
+  services_.log.LogError(Result::Exception, "馬券シミュレーション - 購入買い目の決定", QString::fromUtf8(error.what()));
+  return Result::Exception;
+}
+
+void TBakenSimulation::LogKaimeError(Kakeshiki type, const Kumiban& kumiban, const std::exception& error) const {
+  if (type < Kakeshiki::Umaren) return;
+  const RaceKey& key = race_->Key();
+  QStringList numbers;
+  for (const int number : {kumiban.first, kumiban.second, kumiban.third}) {
+    if (number != 0) numbers << QString::number(number);
+  }
+  services_.log.LogError(Result::Exception,
+                         "馬券シミュレーション - " + KakeshikiName(type) + "買い目検証\r\n" +
+                             key.date.toString("yy/MM/dd") + "\r\n" + JoCodeToName(key.joCode) + "\r\n" +
+                             QString::number(key.raceNum) + "R\r\n" + numbers.join('-'),
+                         QString::fromUtf8(error.what()));
 }
 
 // The stakes of an equal payout come from the race model's allocation over its odds; the list's only decided

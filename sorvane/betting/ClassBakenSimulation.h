@@ -88,6 +88,8 @@ class TBakenSimulation {
   bool CheckNinkiOdds(const SimulationPlan& plan) const;
   void SelectTaishoba(const SimulationPlan& plan);
   Result MakeKaime(const SimulationPlan& plan);
+  Result DecideKaime();
+  void LogKaimeError(Kakeshiki type, const Kumiban& kumiban, const std::exception& error) const;
   Result ReallocateByRace(Yen amount);
   void WriteRaceLog();
   void AddLogLine(SjisView line);

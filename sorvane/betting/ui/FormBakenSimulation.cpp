@@ -140,7 +140,7 @@ QWidget* TfrmBakenSimulation::MakeRaceJoken() {
   CheckOnExit(edtKyori1_, CheckKyori);
   CheckOnExit(edtKyori2_, CheckKyori);
   connect(chkKyoriRange_, &QCheckBox::toggled, this,
-          [this](bool range) { SetRangeShown(range, edtKyori2_, lblKyori1_, lblKyori2_, "ｍ"); });
+          [this](bool range) { SetRangeShown(range, edtKyori2_, lblKyori1_, lblKyori2_, "ｍ", "ｍ ～"); });
   addRow("距離：", RowOf({edtKyori1_, lblKyori1_, edtKyori2_, lblKyori2_, chkKyoriRange_, Stretch}));
 
   auto* going = new QHBoxLayout;
@@ -170,7 +170,7 @@ QWidget* TfrmBakenSimulation::MakeRaceJoken() {
   CheckOnExit(edtTosu1_, CheckTosu);
   CheckOnExit(edtTosu2_, CheckTosu);
   connect(chkTosuRange_, &QCheckBox::toggled, this,
-          [this](bool range) { SetRangeShown(range, edtTosu2_, lblTosu1_, lblTosu2_, "頭"); });
+          [this](bool range) { SetRangeShown(range, edtTosu2_, lblTosu1_, lblTosu2_, "頭", "頭 ～"); });
   addRow("頭数：", RowOf({edtTosu1_, lblTosu1_, edtTosu2_, lblTosu2_, chkTosuRange_, Stretch}));
 
   edtRaceNo1_ = Edit("edtRaceNo1", 2);
@@ -184,12 +184,12 @@ QWidget* TfrmBakenSimulation::MakeRaceJoken() {
       const QString name = QString("edt%1banNinkiOdds%2").arg(favourite + 1).arg(bound + 1);
       edtNinkiOdds_[favourite][bound] = Edit(name.toUtf8().constData(), 5, true);
     }
-    addRow(QString("%1番人気オッズ：").arg(QString("１２３")[favourite]),
-           RowOf({edtNinkiOdds_[favourite][0], new QLabel("倍～"), edtNinkiOdds_[favourite][1], new QLabel("倍"),
-                  Stretch}));
+    const char* captions[] = {"１番人気オッズ：", "２番人気オッズ：", "３番人気オッズ："};
+    addRow(captions[favourite], RowOf({edtNinkiOdds_[favourite][0], new QLabel("倍～"), edtNinkiOdds_[favourite][1],
+                                       new QLabel("倍"), Stretch}));
   }
-  SetRangeShown(false, edtKyori2_, lblKyori1_, lblKyori2_, "ｍ");
-  SetRangeShown(false, edtTosu2_, lblTosu1_, lblTosu2_, "頭");
+  SetRangeShown(false, edtKyori2_, lblKyori1_, lblKyori2_, "ｍ", "ｍ ～");
+  SetRangeShown(false, edtTosu2_, lblTosu1_, lblTosu2_, "頭", "頭 ～");
   return group;
 }
 
@@ -220,7 +220,8 @@ QWidget* TfrmBakenSimulation::MakeKaimeJoken() {
 QWidget* TfrmBakenSimulation::MakeUmaGroup(int place) {
   UmaBoxes& uma = umas_[place];
   const QString number = QString::number(place + 1);
-  uma.group = Named<QGroupBox>(("grbUma" + number).toUtf8().constData(), QString("１２３")[place] + QString("着馬"));
+  uma.group =
+      Named<QGroupBox>(("grbUma" + number).toUtf8().constData(), std::array{"１着馬", "２着馬", "３着馬"}[place]);
   const auto pair = [&](const char* stem, int length, bool decimals, std::array<TRightEdit*, 2>& boxes) {
     for (int bound = 0; bound < 2; ++bound) {
       boxes[bound] = Edit((QString("edt") + stem + number + "_" + QString::number(bound + 1)).toUtf8().constData(),
@@ -338,8 +339,8 @@ void TfrmBakenSimulation::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmBakenSimulation::SetRangeShown(bool range, QLineEdit* second, QLabel* firstUnit, QLabel* secondUnit,
-                                        const QString& unit) {
-  firstUnit->setText(range ? unit + " ～" : unit);
+                                        const QString& unit, const QString& unitOfRange) {
+  firstUnit->setText(range ? unitOfRange : unit);
   second->setVisible(range);
   secondUnit->setVisible(range);
 }
@@ -547,13 +548,17 @@ void TfrmBakenSimulation::btnSimulateClick() {
   ClearResult();
   SimulationPlan plan;
   plan.joken = Joken();
-  const auto checked = CheckJoken(plan.joken);
-  if (const auto* problem = std::get_if<JokenProblem>(&checked)) {
+  // A check that throws counts as failed.
+  std::optional<std::variant<CheckedJoken, JokenProblem>> checked;
+  services_.log.Attempt("馬券購入シミュレーション - 検索条件チェック", [&] { checked = CheckJoken(plan.joken); });
+  if (!checked) return;
+  if (const auto* problem = std::get_if<JokenProblem>(&*checked)) {
     ShowProblem(*problem);
     return;
   }
-  plan.checked = std::get<CheckedJoken>(checked);
-  const std::optional<DateRange> dates = dates_->CheckOpenRange();
+  plan.checked = std::get<CheckedJoken>(*checked);
+  std::optional<DateRange> dates;
+  services_.log.Attempt("馬券購入シミュレーション - 日付条件チェック", [&] { dates = dates_->CheckOpenRange(); });
   if (!dates) return;
   plan.dates = *dates;
   if (cboJomei_->currentIndex() > 0) plan.jomei = cboJomei_->currentText();

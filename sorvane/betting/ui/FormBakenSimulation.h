@@ -68,7 +68,8 @@ class TfrmBakenSimulation : public ChildWindow {
   void cboTohyoAreaChange();
   void KingakuRadioSelect();
   void UpdateTaishobaControls();
-  void SetRangeShown(bool range, QLineEdit* second, QLabel* firstUnit, QLabel* secondUnit, const QString& unit);
+  void SetRangeShown(bool range, QLineEdit* second, QLabel* firstUnit, QLabel* secondUnit, const QString& unit,
+                     const QString& unitOfRange);
   void btnSaveJokenClick();
   void btnLoadJokenClick();
   void btnClearJokenClick();
