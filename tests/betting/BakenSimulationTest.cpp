@@ -9,6 +9,7 @@
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/Monitor.h"
+#include "sorvane/foundation/Numbers.h"
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/FactorTotals.h"
 #include "sorvane/race/ReferenceTables.h"
@@ -188,6 +189,55 @@ TEST_F(BakenSimulationTest, AnEqualPayoutOnTheFavouriteStakesTheWholeAmountOnIt)
     EXPECT_EQ(row[4] == "的中", row[6] != "0");
     EXPECT_EQ(row[8], row[4] == "的中" ? "100.0%" : "0.0%");
   }
+}
+
+TEST_F(BakenSimulationTest, AnEqualPayoutThatCannotGive100YenABetSkipsTheRace) {
+  SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Haraimodoshi, "1000", ShukeiTanni::Race);
+  plan.joken.Umas[0].Rank = {"1", "11"};
+  const Expected expected = Work(
+      Kakeshiki::Tansho,
+      [](const TRace& card, const standin::Race&) {
+        std::vector<Kumiban> bets;
+        if (BestRanked(card, 11).size() <= 10) bets.resize(1);  // counted; stakes and payouts are not compared here
+        return bets;
+      },
+      [](int) { return Yen{0}; });
+  ASSERT_TRUE(simulation.MakeRaceList(plan));
+  ASSERT_TRUE(simulation.RunSimulation(plan));
+  EXPECT_EQ(simulation.RunCounts().races, expected.counts.races);
+  ASSERT_GT(simulation.RunCounts().races, 0);
+  for (const SimulationRow& row : simulation.Rows()) {
+    EXPECT_LE(row[3].count(", "), 9);
+    EXPECT_GE(ToInt64(QString(row[5]).remove(',')), 1000);
+  }
+  EXPECT_TRUE(box.messenger.shown.isEmpty()) << "a race that cannot be bought is no fault";
+}
+
+// Stops the job after so many steps.
+class StoppingMonitor : public ProgressMonitor {
+ public:
+  explicit StoppingMonitor(int steps) : steps_(steps) {}
+  bool ShouldStop() override { return steps_-- <= 0; }
+
+ private:
+  int steps_;
+};
+
+TEST_F(BakenSimulationTest, AStoppedRunKeepsItsRowsAndWritesNoTotalsAndNoLog) {
+  const SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Kinto, "100", ShukeiTanni::Race);
+  ASSERT_TRUE(simulation.MakeRaceList(plan));
+  StoppingMonitor stopping(simulation.RaceList().size() + 20);
+  TBakenSimulation stopped(box.services, tables, stopping);
+  ASSERT_TRUE(stopped.MakeRaceList(plan));
+  EXPECT_FALSE(stopped.RunSimulation(plan));
+  EXPECT_FALSE(stopped.Rows().empty());
+  EXPECT_LE(stopped.Rows().size(), 20U);
+  EXPECT_FALSE(stopped.Totals());
+  EXPECT_TRUE(stopped.LogFiles().isEmpty());
+
+  StoppingMonitor atOnce(0);
+  EXPECT_FALSE(TBakenSimulation(box.services, tables, atOnce).MakeRaceList(plan));
+  EXPECT_EQ(box.messenger.shown.back(), "キャンセルしました。");
 }
 
 // The line of a runner as the log must show it, from the card's figures.

@@ -466,7 +466,8 @@ void TfrmBakenSimulation::btnClearJokenClick() {
 
 void TfrmBakenSimulation::ClearJokenControls() {
   _SimulationJokenRec cleared;
-  cleared.KakeshikiIndex = cleared.JomeiIndex = -1;
+  cleared.KakeshikiIndex = -1;
+  cleared.JomeiIndex = 0;
   SetJoken(cleared);
 }
 
