@@ -71,15 +71,18 @@ TfrmBakenSimulation::TfrmBakenSimulation(const Services& services, const Referen
       juryo_(FillJuryoCombo()) {
   services.log.SetShowDialog(true);
   SetFont(*this, 12);
+  // The race conditions at the left; the bets, the money, the summary and the buttons beside them.
+  auto* lower = new QHBoxLayout;
+  lower->addWidget(MakeHaibun());
+  lower->addWidget(MakeShukeiTanni());
+  lower->addStretch();
+  lower->addLayout(MakeButtons());
+  auto* right = new QVBoxLayout;
+  right->addWidget(MakeKaimeJoken(), 1);
+  right->addLayout(lower);
   auto* conditions = new QHBoxLayout;
   conditions->addWidget(MakeRaceJoken());
-  conditions->addWidget(MakeKaimeJoken(), 1);
-  auto* side = new QVBoxLayout;
-  side->addWidget(MakeHaibun());
-  side->addWidget(MakeShukeiTanni());
-  side->addStretch();
-  side->addLayout(MakeButtons());
-  conditions->addLayout(side);
+  conditions->addLayout(right, 1);
 
   grdSimulation_ = new Grid("grdSimulation", SimulationColumns());
   grdSimulation_->StretchColumn(KaimeColumn);
@@ -126,6 +129,8 @@ QWidget* TfrmBakenSimulation::MakeRaceJoken() {
   cboTohyoArea_ = Named<QComboBox>("cboTohyoArea");
   cboJomei_ = Named<QComboBox>("cboJomei");
   cboTrack_ = Named<QComboBox>("cboTrack");
+  cboJomei_->setMinimumContentsLength(5);
+  cboTrack_->setMinimumContentsLength(4);
   FillCombo(*cboTohyoArea_, FillAreaCombo());
   FillCombo(*cboTrack_, FillTrackCombo());
   connect(cboTohyoArea_, &QComboBox::activated, this, &TfrmBakenSimulation::cboTohyoAreaChange);
@@ -233,13 +238,18 @@ QWidget* TfrmBakenSimulation::MakeUmaGroup(int place) {
   pair("TanshoNinki", 2, false, uma.ninki);
   pair("TanshoOdds", 5, true, uma.odds);
   auto* grid = new QGridLayout(uma.group);
+  grid->setHorizontalSpacing(2);
+  grid->setVerticalSpacing(2);
+  grid->setContentsMargins(4, 4, 4, 4);
   const auto addRow = [&](int row, const QString& caption, std::array<TRightEdit*, 2>& boxes, const QString& middle,
                           const QString& last, std::vector<QWidget*>& parts) {
     auto* label = new QLabel(caption);
     auto* middleLabel = new QLabel(middle);
     auto* lastLabel = new QLabel(last);
     grid->addWidget(label, row, 0, Qt::AlignRight);
-    grid->addLayout(RowOf({boxes[0], middleLabel, boxes[1], lastLabel, Stretch}), row, 1);
+    QHBoxLayout* fields = RowOf({boxes[0], middleLabel, boxes[1], lastLabel, Stretch});
+    fields->setSpacing(2);
+    grid->addLayout(fields, row, 1);
     parts = {label, boxes[0], middleLabel, boxes[1], lastLabel};
   };
   addRow(0, "", uma.rank, "位 ～", "位", uma.rankParts);

@@ -67,7 +67,6 @@ TEST_F(BakenSimulationWindowTest, ARunFillsTheGridAndTheTotals) {
   EXPECT_FALSE(Find<QLineEdit>(window, "txtTotalKaishuRitsu").text().isEmpty());
   EXPECT_FALSE(Find<QLineEdit>(window, "txtMaxRuikei").text().isEmpty());
   EXPECT_TRUE(answerer.shown.isEmpty()) << answerer.shown.join('/').toStdString();
-  window.grab().save("/tmp/baken-simulation.png");
 }
 
 TEST_F(BakenSimulationWindowTest, AFailedCheckWarnsAndRunsNothing) {
