@@ -1,5 +1,6 @@
 #include <QMenuBar>
 
+#include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/betting/ui/FormIpatNinshoCode.h"
 #include "sorvane/betting/ui/FormShushiKanri.h"
 #include "sorvane/betting/ui/IpatBridge.h"
@@ -60,6 +61,9 @@ void TfrmMain::MakeViewMenu(QMenu& menu) {
   AddAction(menu, "actKakoRaceShow", "日付選択(&K)", [this] { fraRaceBrowse1_->actKakoRaceShowExecute(); });
   AddAction(menu, "actShushiKanriShow", "投票履歴(&L)",
             [this] { OpenOnce<TfrmShushiKanri>("投票履歴", workspace_->services); });
+  AddAction(menu, "actBakenSimulationShow", "馬券シミュレーション(&B)", [this] {
+    OpenOnce<TfrmBakenSimulation>("馬券購入シミュレーション", workspace_->services, workspace_->tables);
+  })->setVisible(workspace_->config.AdminMode);
 }
 
 void TfrmMain::MakeDataMenu(QMenu& menu) {
