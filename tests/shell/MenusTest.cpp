@@ -28,8 +28,9 @@ class Menus : public testing::Test, public ImportedSandbox {
   void Use(const char* action, const std::function<void(QDialog&)>& work) {
     user.onDialog = [&](QDialog& dialog) {
       work(dialog);
+      // A dialog that the work left open is closed, so that the test goes on; one that it closed keeps its result.
       EXPECT_FALSE(dialog.isVisible()) << action;
-      dialog.done(QDialog::Rejected);
+      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
     };
     program.Action(action).trigger();
     user.onDialog = {};
