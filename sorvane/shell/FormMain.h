@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "sorvane/shell/LinkSetup.h"
 
@@ -84,6 +85,8 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<BettingDesk> bettingDesk_;
   TfraDenma* fraDenma1_ = nullptr;
   TfraRaceBrowse* fraRaceBrowse1_ = nullptr;
+  // Until its minimum time is over, after which it deletes itself.
+  QPointer<TfrmSplash> splash_;
 };
 
 }  // namespace sorvane
