@@ -119,6 +119,22 @@ TEST_F(Menus, TextOutputNeedsAWholeNumber) {
   EXPECT_EQ(config.OutputTextFileMaxRow, 5);
 }
 
+TEST_F(Menus, EachWindowThatOpensIsWrittenInTheDayLog) {
+  const std::pair<const char*, const char*> openings[] = {
+      {"actJvImport", "「JV-Dataインポート」起動"},         {"actNvImport", "「地方競馬ＤＡＴＡデータインポート」起動"},
+      {"actKijunTimeFix", "「基準タイム修正」起動"},        {"actIndexRemake", "「インデックス再作成」起動"},
+      {"actBlendSetting", "「指数ブレンド設定」起動"},      {"actJvLinkProperties", "「JV-Linkプロパティ」起動"},
+      {"actNvLinkProperties", "「UmaConnプロパティ」起動"}, {"actOptionSettingShow", "「オプション設定」起動"},
+      {"actAboutShow", "「バージョン情報」起動"},
+  };
+  ASSERT_TRUE(program.Start());
+  user.onDialog = [](QDialog& dialog) { dialog.done(QDialog::Rejected); };
+  for (const auto& [action, line] : openings) program.Action(action).trigger();
+  program.End();
+  for (const auto& [action, line] : openings)
+    EXPECT_THAT(program.DayLog(), HasSubstr(std::string("[メインフォーム] ") + line)) << action;
+}
+
 TEST_F(Menus, TheCacheIsDeletedOnlyOnYes) {
   const QString cached =
       platform::CreateDataLink(platform::JVLinkIdentifier, config.ProgramFolder)->SavePath() + "/cache/file";
