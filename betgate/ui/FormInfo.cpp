@@ -71,8 +71,10 @@ TfrmInfo::TfrmInfo(const Confirmation& confirmation, bool bolAutoMode) : bolAuto
 
 void TfrmInfo::btnOKClick() { accept(); }
 
-void TfrmInfo::btnCancelClick() {
-  if (!bolAutoMode_) reject();
+void TfrmInfo::btnCancelClick() { reject(); }
+
+void TfrmInfo::reject() {
+  if (!bolAutoMode_) QDialog::reject();
 }
 
 QLayout* TfrmInfo::MakeBottomRow(qint64 total) {

@@ -22,6 +22,9 @@ class TfrmInfo : public QDialog {
   void btnOKClick();
   void btnCancelClick();
 
+  // Escape and the window's close box cancel as btnCancel does, and are as powerless in automatic mode.
+  void reject() override;
+
  private:
   QLayout* MakeBottomRow(qint64 total);
 

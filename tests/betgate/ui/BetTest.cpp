@@ -138,6 +138,8 @@ TEST_F(Library, ConfirmsByItselfInAutomaticMode) {
     for (QWidget* shown : QApplication::topLevelWidgets()) {
       if (shown->objectName() != "frmInfo" || ipat.RequestCount(IpatStep::Execute) > 0) continue;
       shown->findChild<QPushButton*>("btnCancel")->click();
+      QTest::keyClick(shown, Qt::Key_Escape);
+      shown->close();
       stayedOpen = shown->isVisible() && !shown->isModal();
       user.stop();
     }
