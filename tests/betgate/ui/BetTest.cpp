@@ -33,7 +33,7 @@ TestBet RandomBet(int type, char method, bool multi, std::mt19937& random) {
   };
   const int places = type <= 2 ? 1 : type <= 6 ? 2 : 3;
   Leg axes = pick(3, 3);
-  if (type == 6 || type == 8) std::ranges::shuffle(axes, random);
+  std::ranges::shuffle(axes, random);
 
   TestBet bet{type, method, {}, multi, std::uniform_int_distribution(1, 3)(random)};
   for (int place = 0; place < places && method <= '1'; ++place) {
