@@ -42,10 +42,6 @@ std::optional<DateRange> DateRangeBox::CheckOpenRange() {
   return Report(ReadOpenRange(Texts(), !lastDate_->isVisibleTo(this)));
 }
 
-std::optional<DateRange> DateRangeBox::CheckRangeUpToToday(QDate today) {
-  return Report(ReadRangeUpToToday(Texts(), today));
-}
-
 std::optional<DateRange> DateRangeBox::Report(const DateReading& reading) {
   const auto* problem = std::get_if<DateProblem>(&reading);
   if (!problem) return std::get<DateRange>(reading);

@@ -25,10 +25,9 @@ class DateRangeBox : public QWidget {
   // Hides or shows "～" and the last date. While they are hidden, the first date gives both ends of an open range.
   void ShowLastDate(bool shown);
 
-  // The range as `ReadOpenRange` or `ReadRangeUpToToday` reads it. When there is none, the user is warned and the
-  // box at fault gets the focus.
+  // The range as `ReadOpenRange` reads it. When there is none, the user is warned and the box at fault gets the
+  // focus.
   std::optional<DateRange> CheckOpenRange();
-  std::optional<DateRange> CheckRangeUpToToday(QDate today);
 
  private:
   std::optional<DateRange> Report(const DateReading& reading);
