@@ -63,7 +63,7 @@ double PeakHeapMegabytes(const auto& work) {
   const double before = HeapMegabytes();
   double peak = before;
   {
-    const std::jthread watcher([&peak](std::stop_token stop) {
+    const std::jthread watcher([&peak](const std::stop_token& stop) {
       for (; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(1)))
         peak = std::max(peak, HeapMegabytes());
     });

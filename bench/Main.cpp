@@ -11,7 +11,7 @@ namespace bench {
 namespace {
 
 std::vector<const Case*> CasesNamed(const QStringList& names) {
-  const std::vector<const Case*> all = Case::All();
+  std::vector<const Case*> all = Case::All();
   if (names.isEmpty()) return all;
   std::vector<const Case*> cases;
   for (const QString& name : names) {

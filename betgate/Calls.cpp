@@ -48,7 +48,7 @@ QStringList SplitBetLines(QStringView lines) {
 
 Outcome PlaceBets(const Host& host, const AccountCodes& codes, const QStringList& lines, bool automatic) {
   TLog log = OpenLog(host, automatic);
-  const Outcome outcome = TfrmIpatCore(host, log, automatic).ExecBet(codes, lines);
+  Outcome outcome = TfrmIpatCore(host, log, automatic).ExecBet(codes, lines);
   if (outcome.result != Result::Ok && !log.SaveLog()) return {Result::Exception};
   if (outcome.figuresLost) std::ignore = log.SaveLog();
   return outcome;

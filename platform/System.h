@@ -30,7 +30,7 @@ class ComScope {
   ComScope();
   ComScope(const ComScope&) = delete;
   ComScope& operator=(const ComScope&) = delete;
-  ~ComScope();
+  ~ComScope();  // NOLINT(performance-trivially-destructible): on Windows it leaves the apartment
 
  private:
   bool entered_ = false;

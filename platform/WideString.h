@@ -32,10 +32,10 @@ static inline WideUnit* WideStringMake(const WideUnit* units, uint32_t length) {
 static inline void WideStringFree(WideUnit* string) { SysFreeString((wchar_t*)string); }
 #else
 static inline WideUnit* WideStringMake(const WideUnit* units, uint32_t length) {
-  if (length > INT32_MAX / sizeof(WideUnit)) return NULL;
+  if (length > INT32_MAX / sizeof(WideUnit)) return NULL;  // NOLINT(modernize-use-nullptr): C99 has none
   const uint32_t byteCount = (uint32_t)(length * sizeof(WideUnit));
   uint32_t* block = (uint32_t*)calloc(1, sizeof byteCount + byteCount + sizeof(WideUnit));
-  if (!block) return NULL;
+  if (!block) return NULL;  // NOLINT(modernize-use-nullptr)
   block[0] = byteCount;
   if (units) memcpy(block + 1, units, byteCount);
   return (WideUnit*)(block + 1);

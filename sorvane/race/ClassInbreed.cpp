@@ -78,6 +78,7 @@ class TInbreed::BloodTable {
       if (!NamesHorse(ids[ancestor])) continue;
       std::uint8_t place = Hash(ids[ancestor]);
       while (closest[place] != Nobody && ids[closest[place]] != ids[ancestor]) ++place;
+      // NOLINTNEXTLINE(bugprone-signed-char-misuse): the table holds ancestor numbers, never characters.
       slots_[ancestor].nextOccurrence = std::exchange(closest[place], ancestor);
     }
   }

@@ -156,7 +156,7 @@ std::vector<IpatOffice::Slot> IpatOffice::ReadSlots(const Form& form) {
     const std::string value = Value(form, win5 ? "gnb" + Digits(number, 2) : "nb" + Digits(number, 3));
     if (value == "0") continue;
     const std::optional<IpatBet> bet = win5 ? ReadWin5Slot(value, weekday) : ReadNormalSlot(value);
-    Require(bet.has_value(), WrongRequest);
+    if (!bet) throw WrongRequest;
     filled.push_back({value, *bet});
   }
   Require(!filled.empty(), WrongRequest);

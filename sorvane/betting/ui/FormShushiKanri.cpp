@@ -278,6 +278,7 @@ void TfrmShushiKanri::btnKensakuClick() {
 
 void TfrmShushiKanri::ShowRaceGrid() {
   std::vector<QStringList> rows;
+  rows.reserve(result_.races.size());
   for (const _RaceBetInfo& race : result_.races) {
     rows.push_back({ShortDateText(DateOfKey(Sjis::FromText(race.raceDate))), JoCodeToName(race.joCode.toInt()),
                     QString::number(race.raceNo), QString::number(race.betLines), QString::number(race.combinations),

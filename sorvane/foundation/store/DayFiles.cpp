@@ -43,7 +43,7 @@ void DayFiles::Close() {
     if (appending) {
       appending->WriteOut();
       context_.unflushed.AddWritten(appending->Path());
-    } else if (std::exchange(imageChanged_, false)) {
+    } else if (std::exchange(imageChanged_, false) && image) {
       Sjis bytes;
       for (const auto& [key, record] : *image) bytes += record;
       RewriteFile(PathOf(date_), bytes);

@@ -17,16 +17,16 @@ constexpr int EdgeWidth = 2;
 constexpr int MaxDigits = 9;
 constexpr int SelectionAlpha = 36;
 
-void PaintCheckBox(QPainter& painter, const QStyleOptionViewItem& option, const CellLook& look) {
+void PaintCheckBox(QPainter& painter, const QStyleOptionViewItem& option, bool checked, bool locked) {
   const QColor accent = option.palette.color(QPalette::Highlight);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setOpacity(look.locked ? 0.25 : 1);
+  painter.setOpacity(locked ? 0.25 : 1);
   painter.translate(option.rect.center() - QPoint(BoxSize / 2 - 1, BoxSize / 2 - 1));
   const bool focused = option.state & QStyle::State_HasFocus;
-  painter.setPen(QPen(*look.checked || focused ? accent : option.palette.color(QPalette::Dark), focused ? 2 : 1));
-  painter.setBrush(*look.checked ? accent : Qt::white);
+  painter.setPen(QPen(checked || focused ? accent : option.palette.color(QPalette::Dark), focused ? 2 : 1));
+  painter.setBrush(checked ? accent : Qt::white);
   painter.drawRoundedRect(QRectF(0.5, 0.5, BoxSize - 1, BoxSize - 1), 2, 2);
-  if (!*look.checked) return;
+  if (!checked) return;
   painter.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.drawPolyline(QPolygonF({{3.5, 7.5}, {6, 10}, {10.5, 4}}));
 }
@@ -80,7 +80,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
   painter->setPen(look.foreground.isValid() ? look.foreground : option.palette.color(QPalette::Active, QPalette::Text));
   PaintGround(*painter, option, look);
   if (look.checked)
-    PaintCheckBox(*painter, option, look);
+    PaintCheckBox(*painter, option, *look.checked, look.locked);
   else if (!look.picture.isNull())
     PaintPicture(*painter, option.rect, look.picture);
   else if (look.rich)

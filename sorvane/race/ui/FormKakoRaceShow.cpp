@@ -16,8 +16,7 @@ namespace sorvane {
 namespace {
 
 QStringList LastDayOrYesterday(const Services& services) {
-  const QStringList last{services.config.KakoRaceShowYY, services.config.KakoRaceShowMM,
-                         services.config.KakoRaceShowDD};
+  QStringList last{services.config.KakoRaceShowYY, services.config.KakoRaceShowMM, services.config.KakoRaceShowDD};
   if (IsValidDate(ToInt(last[0]), ToInt(last[1]), ToInt(last[2]))) return last;
   const QDate yesterday = services.clock.Today().addDays(-1);
   return {yesterday.toString("yyyy"), yesterday.toString("MM"), yesterday.toString("dd")};

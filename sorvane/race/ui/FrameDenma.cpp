@@ -252,6 +252,7 @@ void TfraDenma::btnCallFormSeisekiClick() {
   services_.log.Attempt("出馬表 - 競走成績呼出", [this] {
     if (RaceIndex() < 0) return OpenSeiseki().ShowSpot(race_.Key());
     std::vector<RaceKey> races;
+    races.reserve(raceTable_.size());
     for (const _DenmaRaceKey& row : raceTable_) races.push_back(row.key);
     TfrmSeiseki& seiseki = OpenSeiseki();
     seiseki.SetRaces(std::move(races));
