@@ -20,9 +20,10 @@ std::optional<std::size_t> PlaceOf(Kakeshiki type, const Kumiban& kumiban) {
   return place;
 }
 
+// Asked only for an offered type, whose highest numbers always have a place.
 std::size_t CellCount(Kakeshiki type) {
   const int highest = HighestNumber(type);
-  return *PlaceOf(type, {highest, highest, highest}) + 1;
+  return PlaceOf(type, {highest, highest, highest}).value_or(0) + 1;
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ class IpatServer::Site {
 
   std::string Cookie(IpatStep step, const httplib::Request& request, httplib::Response& response) {
     if (step != IpatStep::TopPage) return request.get_header_value("Cookie");
-    const std::string cookie = office.OpenSession();
+    std::string cookie = office.OpenSession();
     response.set_header("Set-Cookie", cookie + "; Path=/; Secure");
     return cookie;
   }

@@ -66,7 +66,7 @@ Yen HaibunBox::Amount() const { return ChosenWay().amount->Number(); }
 void HaibunBox::FocusAmount() { ChosenWay().amount->setFocus(); }
 
 void HaibunBox::StoreInto(TConfig& config) const {
-  if (Type()) config.NaviHaibunType = static_cast<std::uint8_t>(*Type());
+  if (const std::optional<HaibunType> type = Type()) config.NaviHaibunType = static_cast<std::uint8_t>(*type);
   config.NaviHaibunTanka = kinto_.amount->Number();
   config.NaviHaibunTotalKingaku = haraimodoshi_.amount->Number();
 }

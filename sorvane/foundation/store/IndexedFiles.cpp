@@ -47,15 +47,16 @@ Record IndexedFiles::Read(const IndexLine& line) {
     if (!current) return {};
     place = PlaceOf(current->Text());
   }
-  return place->file->Read(place->number);
+  return place ? place->file->Read(place->number) : Record();
 }
 
 std::vector<Record> IndexedFiles::FindEach(std::span<const SjisView> keys) {
   std::vector<std::optional<IndexLine>> lines;
   lines.reserve(keys.size());
   for (const SjisView key : keys) {
-    lines.push_back(key.size() == layout_.key.length ? Index().Find(key) : std::nullopt);
-    if (lines.back()) Prefetch(*lines.back());
+    const std::optional<IndexLine>& line =
+        lines.emplace_back(key.size() == layout_.key.length ? Index().Find(key) : std::nullopt);
+    if (line) Prefetch(*line);
   }
   std::vector<Record> records;
   records.reserve(keys.size());
@@ -94,7 +95,8 @@ MergeOutcome IndexedFiles::Merge(SjisView record, const ReplaceRule& replaces) {
     Guarded([&] { SetIndex(record, line); });
     return MergeOutcome::Inserted;
   }
-  const Place place = *PlaceOf(line->Text());
+  // A sound line always has its place.
+  const Place place = PlaceOf(line->Text()).value();  // NOLINT(bugprone-unchecked-optional-access)
   if (!replaces(place.file->Read(place.number), record)) return MergeOutcome::Kept;
   Guarded([&] { SetIndex(record, line); });
   return MergeOutcome::Replaced;
@@ -163,8 +165,9 @@ IndexedFiles::FilesByGroup& IndexedFiles::Data() {
 }
 
 RecordFile* IndexedFiles::ExistingFile(SjisView group) {
-  const auto found = Data().find(group);
-  return found == data_->end() ? nullptr : found->second.get();
+  const FilesByGroup& files = Data();
+  const auto found = files.find(group);
+  return found == files.end() ? nullptr : found->second.get();
 }
 
 RecordFile& IndexedFiles::FileFor(SjisView group) {

@@ -20,7 +20,8 @@ class PanelLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QFrame::paintEvent(event);
+    // The frame only: the label would draw its text whole, where this draws it cut in the middle.
+    QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call)
     const QRect area = contentsRect().adjusted(2, 0, -2, 0);
     QPainter(this).drawText(area, Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideMiddle, area.width()));
   }
