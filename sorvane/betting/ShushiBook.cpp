@@ -216,7 +216,8 @@ std::vector<Kumiban> ShushiBook::ExpandKaime(Kakeshiki type, const QString& meth
 }
 
 SjisView ShushiBook::PayoutRecord(const QString& raceKey) {
-  if (raceKey != cachedKey_ || !cachedRecord_) {
+  // A race without payouts is looked up again, since they may have come in since.
+  if (raceKey != cachedKey_ || !cachedRecord_ || cachedRecord_->empty()) {
     Sjis buffer;
     const Result found = THaito(services_).ReadHaito(RaceKey::Parse(Sjis::FromText(raceKey)), buffer);
     cachedKey_ = raceKey;

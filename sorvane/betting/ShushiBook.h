@@ -109,7 +109,7 @@ class ShushiBook {
   void LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range, std::vector<QStringList>& lines);
   // JudgeTohyoLine on the fields of a line. Tells whether it changed them.
   bool JudgeFields(QStringList& fields);
-  // The payout record of the race, or empty. The last race's answer is kept.
+  // The payout record of the race, or empty. The last race's record is kept.
   SjisView PayoutRecord(const QString& raceKey);
 
   Services services_;

@@ -122,8 +122,7 @@ TEST_F(ShushiBookTest, ALineIsCountedAtOnceButJudgedOnlyOnceItsPayoutsExist) {
 
   const auto slot = HR::PayoutsOf(Umaren).Slots[0];
   PutRecord(store, RaceRecord(RecordKind::HR, "202406010511", {{slot, "0103000001250"}}));
-  ShushiBook later(services, Folder());
-  const QString judged = later.JudgeTohyoLine(waiting);
+  const QString judged = book.JudgeTohyoLine(waiting);
   EXPECT_EQ(Tail(judged, 16).mid(0, 5), QStringList({"3", "600", "1", "1", "2500"}));
 
   // A judged line stays as it was, also when the record changes later.
