@@ -126,8 +126,9 @@ void ShushiBook::LoadShushiMonth(int year, int month, DayFileKind kind, const Da
     const QString first = DateKey(range.first).ToText();
     const QString last = DateKey(range.last).ToText();
     for (const QString& name : ListFiles(folder_ + QString::asprintf("/%.4d/%.2d", year, month))) {
-      if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(".txt", Qt::CaseInsensitive)) continue;
+      // Only the day file itself, whose name is its prefix, its race date and ".txt": a copy beside it is no day file.
       const QString raceDate = name.mid(prefix.size(), 8);
+      if (name.compare(prefix + raceDate + ".txt", Qt::CaseInsensitive) != 0) continue;
       if (first <= raceDate && raceDate <= last)
         std::ranges::move(LoadShushiDay(raceDate, kind), std::back_inserter(lines));
     }

@@ -181,6 +181,11 @@ TEST_F(ShushiBookTest, SearchTotalsOnlyJudgedRacesAndWritesTheJudgementsBack) {
   EXPECT_EQ(central2.details.size(), 3);
   EXPECT_EQ(book.Search(june, DetailCondition{.type = Umaren}).details.size(), 1);
   EXPECT_TRUE(book.Search({{2024, 6, 2}, {2024, 6, 2}}, DetailCondition{.joCode = "44"}).details.empty());
+
+  // A copy beside a day file is no day file.
+  const QString dayFile = DayFilePath(Folder(), DayFileKind::Central, "20240601");
+  ASSERT_TRUE(QFile::copy(dayFile, dayFile.chopped(4) + " - copy.txt"));
+  EXPECT_EQ(book.Search(june, std::nullopt).totals.purchase, totals.purchase);
 }
 
 TEST_F(ShushiBookTest, NamesTheBetsAsTheDetailGridShowsThem) {
