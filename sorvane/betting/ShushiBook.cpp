@@ -74,10 +74,23 @@ Judgement Judge(Kakeshiki type, const std::vector<Kumiban>& combinations, Yen un
   return judgement;
 }
 
-bool HasLegs(const QStringList& fields) { return fields.size() > LegFlags && !fields[LegFlags].isEmpty(); }
+// Whether `text` is a whole number of at most `digits` digits.
+bool IsCount(const QString& text, int digits) {
+  return !text.isEmpty() && text.size() <= digits && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
 
-QString RaceKeyOf(const _DetailBetInfo& detail) {
-  return detail.raceDate + detail.joCode + QString::asprintf("%.2d", detail.raceNo);
+// A line as a log or a day file writes it: legs, a count of units, and sums of money. A line whose units or sums are
+// beyond any bet (so large that working with them would overflow) is damaged: it counts nothing and is left as it is.
+bool IsSound(const QStringList& fields) {
+  constexpr int UnitDigits = 9;
+  constexpr int MoneyDigits = 15;
+  if (fields.size() <= Units || fields[LegFlags].isEmpty() || !IsCount(fields[Units], UnitDigits)) return false;
+  return std::ranges::all_of(std::array{Purchase, Payout, Refund},
+                             [&](int field) { return field >= fields.size() || IsCount(fields[field], MoneyDigits); });
+}
+
+bool SameRace(const _DetailBetInfo& detail, const _RaceBetInfo& race) {
+  return detail.raceDate == race.raceDate && detail.joCode == race.joCode && detail.raceNo == race.raceNo;
 }
 
 bool IsKept(const QStringList& fields, const DetailCondition& condition) {
@@ -103,7 +116,7 @@ ShushiBook::ShushiBook(Services services, QString folder) : services_(services),
 
 ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<DetailCondition>& condition) {
   (void)ReorganizeBetLogs(folder_, services_.log);
-  QStringList lines;
+  std::vector<QStringList> lines;
   for (int year = range.first.year(); year <= range.last.year(); ++year) {
     if (!QDir(folder_ + QString::asprintf("/%.4d", year)).exists()) continue;
     const int firstMonth = year == range.first.year() ? range.first.month() : 1;
@@ -119,38 +132,39 @@ ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<Deta
   return result;
 }
 
-void ShushiBook::LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range, QStringList& lines) {
+void ShushiBook::LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range,
+                                 std::vector<QStringList>& lines) {
   try {
     const QString prefix = DayFilePrefix(kind);
     const QString first = DateKey(range.first).ToText();
     const QString last = DateKey(range.last).ToText();
     for (const QString& name : ListFiles(folder_ + QString::asprintf("/%.4d/%.2d", year, month))) {
-      if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(".txt", Qt::CaseInsensitive)) continue;
+      // Only the day file itself, whose name is its prefix, its race date and ".txt": a copy beside it is no day file.
       const QString raceDate = name.mid(prefix.size(), 8);
-      if (first <= raceDate && raceDate <= last) lines << LoadShushiDay(raceDate, kind);
+      if (name.compare(prefix + raceDate + ".txt", Qt::CaseInsensitive) != 0) continue;
+      if (first <= raceDate && raceDate <= last)
+        std::ranges::move(LoadShushiDay(raceDate, kind), std::back_inserter(lines));
     }
   } catch (const std::exception& error) {
     services_.log.LogError(Result::Exception, "投票履歴 - 月データ読込", DescribeException(error));
   }
 }
 
-QStringList ShushiBook::LoadShushiDay(const QString& raceDate, DayFileKind kind) {
-  QStringList loaded;
+std::vector<QStringList> ShushiBook::LoadShushiDay(const QString& raceDate, DayFileKind kind) {
+  std::vector<QStringList> loaded;
   try {
     const QString path = DayFilePath(folder_, kind, raceDate);
     if (!FileExists(path)) return {};
     std::vector<Sjis> lines = ReadLines(path);
     bool changed = false;
     for (Sjis& line : lines) {
-      const QString text = line.ToText();
-      const QString judged = JudgeTohyoLine(text);
-      if (judged != text) {
-        line = Sjis::FromText(judged);
+      QStringList fields = SplitCommaList(line.ToText());
+      if (JudgeFields(fields)) {
+        line = Sjis::FromText(JoinCommaList(fields));
         changed = true;
       }
-      QStringList fields = SplitCommaList(judged);
       if (fields.size() > RaceNo) fields[Tag] = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
-      loaded << JoinCommaList(fields);
+      loaded.push_back(std::move(fields));
     }
     if (changed) RewriteFile(path, JoinLines(lines));
   } catch (const std::exception& error) {
@@ -160,35 +174,50 @@ QStringList ShushiBook::LoadShushiDay(const QString& raceDate, DayFileKind kind)
 }
 
 QString ShushiBook::JudgeTohyoLine(const QString& line) {
+  QStringList fields = SplitCommaList(line);
+  return JudgeFields(fields) ? JoinCommaList(fields) : line;
+}
+
+bool ShushiBook::JudgeFields(QStringList& line) {
   try {
-    QStringList fields = SplitCommaList(line);
-    if (!HasLegs(fields)) return line;
+    if (!IsSound(line)) return false;
+    // Changed on a copy, so that a line that fails stays as it was.
+    QStringList fields = line;
     while (fields.size() < DayFileField::Count) fields << "0";
-    if (fields[Judged] == "1") return JoinCommaList(fields);
+    const bool padded = fields.size() != line.size();
+    if (fields[Judged] == "1") {
+      line = std::move(fields);
+      return padded;
+    }
 
     const auto type = static_cast<Kakeshiki>(fields[Type].toInt());
     const Yen units = fields[Units].toLongLong();
     const std::vector<Kumiban> combinations =
-        ExpandKaime(type, fields[Method], fields[Multi] == "1", LegsOfFlags(Sjis::FromText(fields[LegFlags])));
+        ExpandKaime(type, fields[Method], fields[Multi] == "1", LegsOfFlags(QStringView(fields[LegFlags])));
+    bool changed = padded;
     if (fields[Combinations] == "0") {
       // A normal bet buys its one combination even where its legs are not as they should be.
       const auto count = std::max<qsizetype>(std::ssize(combinations), fields[Method] == "0" ? 1 : 0);
       fields[Combinations] = QString::number(count);
       fields[Purchase] = QString::number(units * count * BetUnit);
+      changed = true;
     }
 
     const SjisView record = PayoutRecord(fields[RaceDate] + fields[JoCode] + fields[RaceNo]);
-    if (record.empty() || !IsOffered(type)) return JoinCommaList(fields);
-    const Judgement judgement = Judge(type, combinations, units, record);
-    fields[Judged] = "1";
-    fields[Hits] = QString::number(judgement.hits);
-    fields[Payout] = QString::number(judgement.payout);
-    fields[RefundCount] = QString::number(judgement.refunds);
-    fields[Refund] = QString::number(judgement.refund);
-    return JoinCommaList(fields);
+    if (!record.empty() && IsOffered(type)) {
+      const Judgement judgement = Judge(type, combinations, units, record);
+      fields[Judged] = "1";
+      fields[Hits] = QString::number(judgement.hits);
+      fields[Payout] = QString::number(judgement.payout);
+      fields[RefundCount] = QString::number(judgement.refunds);
+      fields[Refund] = QString::number(judgement.refund);
+      changed = true;
+    }
+    line = std::move(fields);
+    return changed;
   } catch (const std::exception& error) {
-    services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), line);
-    return line;
+    services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), JoinCommaList(line));
+    return false;
   }
 }
 
@@ -201,7 +230,8 @@ std::vector<Kumiban> ShushiBook::ExpandKaime(Kakeshiki type, const QString& meth
 }
 
 SjisView ShushiBook::PayoutRecord(const QString& raceKey) {
-  if (raceKey != cachedKey_ || !cachedRecord_) {
+  // A race without payouts is looked up again, since they may have come in since.
+  if (raceKey != cachedKey_ || !cachedRecord_ || cachedRecord_->empty()) {
     Sjis buffer;
     const Result found = THaito(services_).ReadHaito(RaceKey::Parse(Sjis::FromText(raceKey)), buffer);
     cachedKey_ = raceKey;
@@ -210,12 +240,13 @@ SjisView ShushiBook::PayoutRecord(const QString& raceKey) {
   return *cachedRecord_;
 }
 
-std::vector<_DetailBetInfo> BuildDetailWork(QStringList lines, const std::optional<DetailCondition>& condition) {
-  lines.sort();
+std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
+                                            const std::optional<DetailCondition>& condition) {
+  // By race; the lines of a race keep the order in which they were bought.
+  std::ranges::stable_sort(lines, {}, [](const QStringList& fields) { return fields[Tag]; });
   std::vector<_DetailBetInfo> details;
-  for (const QString& line : lines) {
-    QStringList fields = SplitCommaList(line);
-    if (!HasLegs(fields) || (condition && !IsKept(fields, *condition))) continue;
+  for (QStringList& fields : lines) {
+    if (!IsSound(fields) || (condition && !IsKept(fields, *condition))) continue;
     while (fields.size() < DayFileField::Count) fields << "0";
     _DetailBetInfo& detail = details.emplace_back();
     detail.raceDate = fields[RaceDate];
@@ -225,7 +256,7 @@ std::vector<_DetailBetInfo> BuildDetailWork(QStringList lines, const std::option
     detail.betTime = fields[BetTime];
     detail.type = static_cast<Kakeshiki>(fields[Type].toInt());
     detail.method = fields[Method];
-    detail.legs = LegsOfFlags(Sjis::FromText(fields[LegFlags]));
+    detail.legs = LegsOfFlags(QStringView(fields[LegFlags]));
     detail.multi = fields[Multi] == "1";
     detail.unitPrice = fields[Units].toLongLong() * BetUnit;
     detail.combinations = fields[Combinations].toInt();
@@ -240,12 +271,9 @@ std::vector<_DetailBetInfo> BuildDetailWork(QStringList lines, const std::option
 void SumRaceWork(ShushiResult& result) {
   result.races.clear();
   result.totals = {};
-  QString lastKey;
   for (const _DetailBetInfo& detail : result.details) {
-    const QString key = RaceKeyOf(detail);
-    if (result.races.empty() || key != lastKey)
+    if (result.races.empty() || !SameRace(detail, result.races.back()))
       result.races.push_back({.raceDate = detail.raceDate, .joCode = detail.joCode, .raceNo = detail.raceNo});
-    lastKey = key;
     _RaceBetInfo& race = result.races.back();
     race.hit = race.hit || detail.payout > 0;
     ++race.betLines;

@@ -94,20 +94,23 @@ class ShushiBook {
   // condition applies when given. Failures of files are error entries; what could be read is kept.
   ShushiResult Search(const DateRange& range, const std::optional<DetailCondition>& condition);
 
-  // One day file of race date `raceDate` (yyyymmdd), its lines judged; nothing when there is none. Each line comes
-  // back with its tag replaced by its race key, so that sorting groups the lines by race.
-  QStringList LoadShushiDay(const QString& raceDate, DayFileKind kind);
+  // The fields of each line of one day file of race date `raceDate` (yyyymmdd), judged; nothing when there is none.
+  // Each line's tag is replaced by its race key, so that sorting groups the lines by race.
+  std::vector<QStringList> LoadShushiDay(const QString& raceDate, DayFileKind kind);
 
   // The line of a day file after counting its combinations and, when the race's payouts exist, judging it. A line
-  // without legs, or judged already, comes back as it was but for its missing fields.
+  // judged already comes back as it was but for its missing fields; a damaged one (without legs, or with units or sums
+  // that no bet has) as it was.
   QString JudgeTohyoLine(const QString& line);
 
   // The combinations that a logged line buys; none for a method that its type does not have.
   static std::vector<Kumiban> ExpandKaime(Kakeshiki type, const QString& method, bool multi, const Legs& legs);
 
  private:
-  void LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range, QStringList& lines);
-  // The payout record of the race, or empty. The last race's answer is kept.
+  void LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range, std::vector<QStringList>& lines);
+  // JudgeTohyoLine on the fields of a line. Tells whether it changed them.
+  bool JudgeFields(QStringList& fields);
+  // The payout record of the race, or empty. The last race's record is kept.
   SjisView PayoutRecord(const QString& raceKey);
 
   Services services_;
@@ -116,8 +119,9 @@ class ShushiBook {
   std::optional<Sjis> cachedRecord_;
 };
 
-// The search lines, sorted, as details. Lines without legs, and those that the condition drops, are left out.
-std::vector<_DetailBetInfo> BuildDetailWork(QStringList lines, const std::optional<DetailCondition>& condition);
+// The fields of the search lines, sorted, as details. Damaged lines, and those that the condition drops, are left out.
+std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
+                                            const std::optional<DetailCondition>& condition);
 // The races of the details, which come by race, and their totals.
 void SumRaceWork(ShushiResult& result);
 

@@ -122,8 +122,7 @@ TEST_F(ShushiBookTest, ALineIsCountedAtOnceButJudgedOnlyOnceItsPayoutsExist) {
 
   const auto slot = HR::PayoutsOf(Umaren).Slots[0];
   PutRecord(store, RaceRecord(RecordKind::HR, "202406010511", {{slot, "0103000001250"}}));
-  ShushiBook later(services, Folder());
-  const QString judged = later.JudgeTohyoLine(waiting);
+  const QString judged = book.JudgeTohyoLine(waiting);
   EXPECT_EQ(Tail(judged, 16).mid(0, 5), QStringList({"3", "600", "1", "1", "2500"}));
 
   // A judged line stays as it was, also when the record changes later.
@@ -182,6 +181,11 @@ TEST_F(ShushiBookTest, SearchTotalsOnlyJudgedRacesAndWritesTheJudgementsBack) {
   EXPECT_EQ(central2.details.size(), 3);
   EXPECT_EQ(book.Search(june, DetailCondition{.type = Umaren}).details.size(), 1);
   EXPECT_TRUE(book.Search({{2024, 6, 2}, {2024, 6, 2}}, DetailCondition{.joCode = "44"}).details.empty());
+
+  // A copy beside a day file is no day file.
+  const QString dayFile = DayFilePath(Folder(), DayFileKind::Central, "20240601");
+  ASSERT_TRUE(QFile::copy(dayFile, dayFile.chopped(4) + " - copy.txt"));
+  EXPECT_EQ(book.Search(june, std::nullopt).totals.purchase, totals.purchase);
 }
 
 TEST_F(ShushiBookTest, NamesTheBetsAsTheDetailGridShowsThem) {
