@@ -51,7 +51,9 @@ Sjis CentralLogLine(SjisView line, QDate raceDate, const QDateTime& now, const T
 
 Sjis RegionalLogLine(SjisView line, QDate raceDate, const QDateTime& now, const TConfig& config) {
   const Kakeshiki type = KakeshikiNarToJra(line[RegionalBetLine::Type].ToInt());
-  const int method = HoshikiNarToJra(line[RegionalBetLine::Method].ToInt()).value();
+  // A method that the regional link does not know throws, and the placing logs it.
+  const int method =
+      HoshikiNarToJra(line[RegionalBetLine::Method].ToInt()).value();  // NOLINT(bugprone-unchecked-optional-access)
   QStringList fields = CommonFields(RegionalBetLog, line, raceDate, now);
   fields[BetLogField::Type] = QString::number(static_cast<int>(type));
   fields[BetLogField::Method] = QString::number(method);

@@ -1,5 +1,7 @@
 #include "sorvane/import/MergeRules.h"
 
+#include <compare>
+
 #include "sorvane/foundation/RecordLayouts.h"
 
 namespace sorvane {
@@ -31,10 +33,10 @@ bool Replaces(LinkKind link, RecordKind kind, SjisView stored, SjisView received
   const Field makeDate = FormatOf(kind).makeDate;
   const auto age = received[makeDate] <=> stored[makeDate];
   if (kind >= RecordKind::O1 && kind <= RecordKind::O6)
-    return age > 0 || (age == 0 && received[OddsRecord::HappyoTime] > stored[OddsRecord::HappyoTime]);
-  if (kind != RecordKind::RA && kind != RecordKind::SE && kind != RecordKind::SD) return age >= 0;
-  if (link == LinkKind::Regional) return age >= 0 || IsSketch(stored);
-  return age >= 0 && (IsSketch(stored) || !IsSketch(received));
+    return std::is_gt(age) || (std::is_eq(age) && received[OddsRecord::HappyoTime] > stored[OddsRecord::HappyoTime]);
+  if (kind != RecordKind::RA && kind != RecordKind::SE && kind != RecordKind::SD) return std::is_gteq(age);
+  if (link == LinkKind::Regional) return std::is_gteq(age) || IsSketch(stored);
+  return std::is_gteq(age) && (IsSketch(stored) || !IsSketch(received));
 }
 
 }  // namespace sorvane

@@ -40,7 +40,7 @@ Receipt RakutenRoute::RakutenVote(const QString& betLines) {
   const Services& services = regional_.services_;
   TConfig& config = services.config;
   LinkControl& control = regional_.control_;
-  const Receipt receipt =
+  Receipt receipt =
       control.Attempt("RakutenVote", Receipt{Broken}, [&] { return control->Vote(config.RakutenPin, betLines, 0); });
   if (receipt.code != 0) services.log.AddLine("楽天投票エラー エラーコード=" + QString::number(receipt.code));
   if (receipt.purchaseAmount > 0 && config.AutoZandakaKanri && config.NARLatestKanriDate == services.clock.Today())

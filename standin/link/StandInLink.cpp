@@ -77,7 +77,8 @@ int StandInLink::RefusalToOpen() const {
 
 // An open that finds nothing has to be closed as well.
 int StandInLink::BeginSession(std::vector<LinkFolder::File> files, int polls) {
-  session_ = Session{.files = std::move(files), .polls = polls, .recordsUntilAnswer = script_.Number("GetsAfter", 0)};
+  session_ = std::make_unique<Session>(
+      Session{.files = std::move(files), .polls = polls, .recordsUntilAnswer = script_.Number("GetsAfter", 0)});
   currentFile_ = {};
   return session_->files.empty() ? LinkCode::NoData : LinkCode::Ok;
 }
@@ -143,7 +144,7 @@ StandInLink::Delivery StandInLink::Gets() {
     if (session_->nextFile == session_->files.size()) return {LinkCode::EndOfData};
     if (const int code = LoadNextFile()) return {code, {}, currentFile_.name};
   }
-  std::string_view& unread = *session_->unread;
+  std::string_view& unread = *session_->unread;  // NOLINT(bugprone-unchecked-optional-access): set just above
   if (unread.empty()) {
     session_->unread.reset();
     return {LinkCode::EndOfFile, {}, currentFile_.name};

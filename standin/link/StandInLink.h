@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/DataLink.h"
@@ -71,7 +72,7 @@ class StandInLink final : public platform::DataLink {
   bool initialised_ = false;
   bool loggedIn_ = false;
   int linesBought_ = 0;
-  std::optional<Session> session_;
+  std::unique_ptr<Session> session_;  // while a delivery is open
   LinkFolder::File currentFile_;
   sorvane::Sjis currentBytes_;
 };

@@ -45,6 +45,7 @@ void PutRefunds(Sjis& record, const Race& race, const Market& market) {
 void PutOdds(Sjis& record, Kakeshiki type, const std::vector<Quote>& quotes) {
   const auto& block = sorvane::OddsRecord::BlockOf(type);
   std::vector<double> chances;
+  chances.reserve(quotes.size());
   for (const Quote& quote : quotes) chances.push_back(quote.chance);
   std::ranges::sort(chances, std::greater{});
 

@@ -580,7 +580,8 @@ void TfrmBakenSimulation::btnSimulateClick() {
     TBakenSimulation simulation(services_, tables_, job.Progress());
     if (simulation.MakeRaceList(plan)) {
       const bool ended = simulation.RunSimulation(plan);
-      ShowResult(simulation.Rows(), simulation.Totals() ? &*simulation.Totals() : nullptr);
+      const std::optional<SimulationTotals>& totals = simulation.Totals();
+      ShowResult(simulation.Rows(), totals ? &*totals : nullptr);
       anyPassed = !ended || simulation.AnyRacePassed();
     }
   }
