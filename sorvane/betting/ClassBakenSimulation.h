@@ -83,7 +83,6 @@ class TBakenSimulation {
   static bool IsOddsInRange(const TextRange& range, int oddsTenths);
 
  private:
-  bool IsTargetRace(const SimulationPlan& plan) const;
   bool RunRace(const SimulationPlan& plan, const IndexLine& line);
   bool CheckNinkiOdds(const SimulationPlan& plan) const;
   void SelectTaishoba(const SimulationPlan& plan);
