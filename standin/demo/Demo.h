@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "standin/demo/UploadHost.h"
 #include "standin/ipat/IpatServer.h"
 #include "standin/web/WebHost.h"
 
@@ -18,6 +19,7 @@ class Demo {
  private:
   WebHost webHost_;
   IpatServer ipat_;
+  UploadHost uploadHost_;
 };
 
 }  // namespace standin
