@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "standin/demo/UploadHost.h"
 #include "standin/ipat/IpatServer.h"
+#include "standin/web/UploadHost.h"
 #include "standin/web/WebHost.h"
 
 namespace standin {

@@ -1,4 +1,4 @@
-#include "standin/demo/UploadHost.h"
+#include "standin/web/UploadHost.h"
 
 #include <stdexcept>
 
@@ -17,6 +17,7 @@ logging.basicConfig(level=logging.ERROR)
 folder, user, password = sys.argv[1:4]
 FTPHandler.authorizer = DummyAuthorizer()
 FTPHandler.authorizer.add_user(user, password, folder, perm="elw")
+FTPHandler.auth_failed_timeout = 0
 server = FTPServer(("127.0.0.1", 0), FTPHandler)
 threading.Thread(target=lambda: (sys.stdin.read(), os._exit(0)), daemon=True).start()
 print(server.socket.getsockname()[1], flush=True)
