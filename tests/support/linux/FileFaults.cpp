@@ -90,6 +90,13 @@ bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<
   return plan->counted >= n;
 }
 
+int CountFileOperations(const QString& folder, const std::function<void()>& work) {
+  plan = Plan{QFileInfo(folder).canonicalFilePath().toStdString(), Fault::FailOnce, INT_MAX};
+  const auto disarm = qScopeGuard([] { plan.reset(); });
+  work();
+  return plan->counted;
+}
+
 NoDiskWaits::NoDiskWaits() { ++noDiskWaits; }
 
 NoDiskWaits::~NoDiskWaits() { --noDiskWaits; }

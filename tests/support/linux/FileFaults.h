@@ -24,6 +24,9 @@ enum class Fault {
 // through. False when `work` ended before that. An exception that follows from the fault ends `work` quietly.
 bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<void()>& work);
 
+// The number of operations that `work` does below `folder`, counted as InterruptAt counts them.
+int CountFileOperations(const QString& folder, const std::function<void()>& work);
+
 // While one lives, flushing returns at once, so that hundreds of runs take no longer than a few. A kill loses nothing
 // by that; only a power cut would.
 class NoDiskWaits {
