@@ -4,24 +4,17 @@
 #include "bench/Case.h"
 #include "bench/Decade.h"
 #include "bench/FullTables.h"
+#include "bench/RaceRows.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/race/ClassHaito.h"
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/ReferenceTables.h"
 
 namespace bench {
-namespace {
 
 using namespace sorvane;
 
-// What a pass over all races has met, so that the two sides can be compared.
-struct Work {
-  int runners = 0;
-  int pastRuns = 0;
-  int pricedRaces = 0;  // with odds and payouts
-
-  bool operator==(const Work&) const = default;
-};
+namespace {
 
 void Require(bool holds, const char* what) {
   if (!holds) throw std::runtime_error(std::string("race-analysis: ") + what);
@@ -57,6 +50,25 @@ Work AnalyzeAll(const Services& services, const std::vector<IndexLine>& races, c
   return work;
 }
 
+Figures MeasureRaceAnalysis(Decade& decade) {
+  const Services& services = decade.Imported().services;
+  const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
+  ReferenceTables tables(services);
+  LoadFullTables(services, tables);
+  Peer& peer = decade.LoadedPeer();
+
+  Work ours, theirs;
+  const double millisecondsPerRace = 1000.0 / races.size();
+  const Figures figures{millisecondsPerRace * BestSeconds([&] { ours = AnalyzeAll(services, races, tables); }),
+                        millisecondsPerRace * BestSeconds([&] { theirs = FetchAll(peer, races); }), "ms"};
+  Require(ours == theirs && ours.pastRuns > 0 && ours.pricedRaces > 0, "the two sides did not read the same");
+  return figures;
+}
+
+const Case RaceAnalysis("race-analysis", 1.0, MeasureRaceAnalysis);
+
+}  // namespace
+
 Work FetchAll(Peer& peer, const std::vector<IndexLine>& races) {
   const auto byKey = [&](const std::string& table) {
     return peer.Prepare("SELECT record FROM " + table + " WHERE key = ?");
@@ -86,22 +98,4 @@ Work FetchAll(Peer& peer, const std::vector<IndexLine>& races) {
   return work;
 }
 
-Figures MeasureRaceAnalysis(Decade& decade) {
-  const Services& services = decade.Imported().services;
-  const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
-  ReferenceTables tables(services);
-  LoadFullTables(services, tables);
-  Peer& peer = decade.LoadedPeer();
-
-  Work ours, theirs;
-  const double millisecondsPerRace = 1000.0 / races.size();
-  const Figures figures{millisecondsPerRace * BestSeconds([&] { ours = AnalyzeAll(services, races, tables); }),
-                        millisecondsPerRace * BestSeconds([&] { theirs = FetchAll(peer, races); }), "ms"};
-  Require(ours == theirs && ours.pastRuns > 0 && ours.pricedRaces > 0, "the two sides did not read the same");
-  return figures;
-}
-
-const Case RaceAnalysis("race-analysis", 1.0, MeasureRaceAnalysis);
-
-}  // namespace
 }  // namespace bench

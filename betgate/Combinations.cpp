@@ -9,7 +9,7 @@ namespace betgate {
 namespace {
 
 // Where the horse of one place comes from. The axis is the lowest horse of leg 1.
-enum Source { Nobody, Axis, Leg1, Leg2, Leg2AboveAxis, Leg3 };
+enum Source { Nobody, Axis, Leg1, Leg2, Leg3 };
 
 // A rule holds for the codes that it names.
 struct Rule {
@@ -38,7 +38,7 @@ constexpr Rule Rules[] = {
     {Sanrenpuku, Any, u'1', {Leg1, Leg2, Leg3}},
     {Sanrenpuku, Any, u'2', {Leg1, Leg1, Leg1}},
     {Sanrenpuku, Any, u'3', {Axis, Leg3, Leg3}},
-    {Sanrenpuku, Any, u'6', {Axis, Leg2AboveAxis, Leg3}},
+    {Sanrenpuku, Any, u'6', {Axis, Leg2, Leg3}},  // the second axis may be the lower one
     {Sanrentan, Nagashi, u'3', {Axis, Leg3, Leg3}},
     {Sanrentan, Nagashi, u'4', {Leg3, Axis, Leg3}},
     {Sanrentan, Nagashi, u'5', {Leg3, Leg3, Axis}},
@@ -65,7 +65,6 @@ Leg Candidates(Source source, const std::vector<Leg>& legs) {
     case Axis: return {axis};
     case Leg1: return legs[0];
     case Leg2: return legs[1];
-    case Leg2AboveAxis: return Leg(std::ranges::upper_bound(legs[1], axis), legs[1].end());
     case Leg3: return legs[2];
     case Nobody: break;
   }

@@ -37,6 +37,7 @@ QString ReadHiddenField(const HiddenField& field, const QString& page) {
 struct TfrmIpatCore::HtmlPage {
   const char* noUh;
   const char* noG;
+  const char* noField;  // the verdict after either of the two above
   const char* reached;
 };
 
@@ -72,6 +73,7 @@ Result TfrmIpatCore::SubOpenLoginPage() {
     }
     return ReadHiddenFields(reply, {.noUh = "INET-ID画面に遷移できませんでした。uhなし",
                                     .noG = "INET-ID画面に遷移できませんでした。gなし",
+                                    .noField = "INET-ID画面に遷移できませんでした。uhまたはgが見つからない",
                                     .reached = "INET-ID画面に遷移できました。"});
   });
 }
@@ -84,15 +86,18 @@ Result TfrmIpatCore::SubInputInetID() {
     }
     return ReadHiddenFields(reply, {.noUh = "加入者情報入力画面に遷移できませんでした。uhが見つからない。",
                                     .noG = "加入者情報入力画面に遷移できませんでした。gが見つからない。",
+                                    .noField = "加入者情報入力画面に遷移できませんでした。uhまたはgが見つからない。",
                                     .reached = "加入者情報入力画面に遷移できました。"});
   });
 }
 
+// Both fields are looked for, and each one missing is named, before the page is given up.
 Result TfrmIpatCore::ReadHiddenFields(const Reply& reply, const HtmlPage& page) {
   hiddenUh_ = ReadHiddenField(Uh, reply.text);
+  if (hiddenUh_.isEmpty()) log_.AddErrorLog(page.noUh);
   hiddenG_ = ReadHiddenField(G, reply.text);
-  if (hiddenUh_.isEmpty()) return Reject(reply, page.noUh);
-  if (hiddenG_.isEmpty()) return Reject(reply, page.noG);
+  if (hiddenG_.isEmpty()) log_.AddErrorLog(page.noG);
+  if (hiddenUh_.isEmpty() || hiddenG_.isEmpty()) return Reject(reply, page.noField);
   return Succeed(page.reached);
 }
 

@@ -9,7 +9,6 @@
 #include "betgate/ui/KaimeGrid.h"
 
 namespace betgate {
-namespace {
 
 QFont WindowFont(int pixelSize) {
   QFont font;
@@ -17,6 +16,8 @@ QFont WindowFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+
+namespace {
 
 template <typename Control>
 Control* MakeControl(const char* name, const QString& text, QWidget* parent) {
@@ -50,7 +51,7 @@ QGroupBox* MakeTotalBox(qint64 total, QWidget* parent) {
 TfrmInfo::TfrmInfo(const Confirmation& confirmation, bool bolAutoMode) : bolAutoMode_(bolAutoMode) {
   setObjectName("frmInfo");
   setWindowTitle("IPAT連携投票");
-  setFont(WindowFont(12));
+  setFont(WindowFont());
   setMinimumSize(548, 400);
   setMaximumWidth(576);
   resize(560, 576);
@@ -70,8 +71,10 @@ TfrmInfo::TfrmInfo(const Confirmation& confirmation, bool bolAutoMode) : bolAuto
 
 void TfrmInfo::btnOKClick() { accept(); }
 
-void TfrmInfo::btnCancelClick() {
-  if (!bolAutoMode_) reject();
+void TfrmInfo::btnCancelClick() { reject(); }
+
+void TfrmInfo::reject() {
+  if (!bolAutoMode_) QDialog::reject();
 }
 
 QLayout* TfrmInfo::MakeBottomRow(qint64 total) {

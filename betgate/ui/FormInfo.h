@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 
 class QLayout;
 
 namespace betgate {
 
 class Confirmation;
+
+// The font of all the library's windows, whatever the host's is.
+QFont WindowFont(int pixelSize = 12);
 
 // The confirmation window: the bets as IPAT returned them, their total, and the choice to execute or to cancel. With
 // nothing to buy it can only be cancelled.
@@ -17,6 +21,9 @@ class TfrmInfo : public QDialog {
 
   void btnOKClick();
   void btnCancelClick();
+
+  // Escape and the window's close box cancel as btnCancel does, and are as powerless in automatic mode.
+  void reject() override;
 
  private:
   QLayout* MakeBottomRow(qint64 total);

@@ -80,6 +80,7 @@ bool HostDialogs::ShowBox(Box kind, const QString& text) {
   if (!CanShowWindows()) return false;
 
   QMessageBox box;
+  box.setFont(WindowFont());
   box.setIcon(kind == Box::Error ? QMessageBox::Critical : QMessageBox::Information);
   box.setWindowTitle(kind == Box::Error ? "エラー" : "情報");
   box.setTextFormat(Qt::PlainText);  // the text may come from the server

@@ -1,5 +1,7 @@
 #include "sorvane/betting/BetLog.h"
 
+#include <functional>
+
 #include "sorvane/betting/BetLine.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/CodeTables.h"
@@ -60,14 +62,27 @@ Sjis RegionalLogLine(SjisView line, QDate raceDate, const QDateTime& now, const 
   return Sjis::FromText(JoinCommaList(fields));
 }
 
-Legs LegsOfFlags(SjisView flags) {
+namespace {
+
+// The legs whose flags `isSet` reads at each offset.
+Legs LegsOfFlags(const std::function<bool(int offset)>& isSet) {
   constexpr Repeated LegFlags{1, CentralBetLine::LegFlags.length, MaxLegs};
   Legs legs;
   for (int leg = 0; leg < MaxLegs; ++leg) {
     for (int number = 1; number <= LegFlags.length; ++number)
-      legs[leg].Set(number, flags.Byte(LegFlags[leg][{number, 1}]) == '1');
+      legs[leg].Set(number, isSet(LegFlags[leg][{number, 1}].Offset()));
   }
   return legs;
+}
+
+}  // namespace
+
+Legs LegsOfFlags(SjisView flags) {
+  return LegsOfFlags([&](int offset) { return offset < flags.size() && flags.data()[offset] == '1'; });
+}
+
+Legs LegsOfFlags(QStringView flags) {
+  return LegsOfFlags([&](int offset) { return offset < flags.size() && flags[offset] == u'1'; });
 }
 
 }  // namespace sorvane

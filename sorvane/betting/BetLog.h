@@ -50,5 +50,6 @@ Sjis RegionalLogLine(SjisView line, QDate raceDate, const QDateTime& now, const 
 
 // The legs that the field `LegFlags` selects.
 Legs LegsOfFlags(SjisView flags);
+Legs LegsOfFlags(QStringView flags);
 
 }  // namespace sorvane

@@ -9,17 +9,17 @@ namespace {
 constexpr double NoUpperShown = 999'999;
 constexpr double NoUpper = 99'999'999;
 
-// By way of four decimals, since a typed 5.05 is a little less than that as a binary number.
-std::int64_t Tenths(double odds) { return (RoundHalfAway(odds * 10'000) + 500) / 1000; }
-
 }  // namespace
+
+std::int64_t OddsTenths(double odds) { return (RoundHalfAway(odds * 10'000) + 500) / 1000; }
 
 bool OddsCondition::IsReversed() const { return range && lower.value_or(0) > upper.value_or(NoUpperShown); }
 
-bool OddsCondition::IsOddsTextInRange(QStringView text) const {
-  const double odds = ToReal(text);
-  return odds != 0 && Tenths(lower.value_or(0)) <= Tenths(odds) &&
-         (!range || Tenths(odds) <= Tenths(upper.value_or(NoUpperShown)));
+bool OddsCondition::IsOddsTextInRange(QStringView text) const { return IsTenthsInRange(OddsTenths(ToReal(text))); }
+
+bool OddsCondition::IsTenthsInRange(std::int64_t tenths) const {
+  return tenths != 0 && OddsTenths(lower.value_or(0)) <= tenths &&
+         (!range || tenths <= OddsTenths(upper.value_or(NoUpperShown)));
 }
 
 bool OddsCondition::IsOddsInRange(double odds) const {

@@ -14,6 +14,8 @@ QString JoinCommaList(QStringList fields) {
 }
 
 QStringList SplitCommaList(const QString& text) {
+  // Most lists quote nothing; a history of bets splits many thousands of them.
+  if (!text.contains('"')) return text.split(',');
   QStringList fields{QString()};
   bool quoted = false;
   QChar previous;

@@ -22,6 +22,8 @@ enum class SetupState : std::uint8_t { NotSetUp = 0, SetUp = 1, Declined = 2 };
 // Two boxes as the user last filled them.
 struct TextRange {
   QString from, to;
+
+  bool operator==(const TextRange&) const = default;
 };
 
 // The size that a window last had; 0 for none.
@@ -36,6 +38,43 @@ struct FacterSyukeiSettings {
   bool FacterSyukeiDef = true;  // no table has been saved yet
   QString SyukeiChakujun = "6";
   QString SyukeiDataNum = "10";
+};
+
+// The conditions of a back-test as its window shows them: texts as typed, choices as item indexes with -1 for none,
+// boxes as flags. Nothing in it is checked; a back-test checks it when it starts. Members bear the names of their keys
+// behind "SimulationJoken".
+struct _SimulationJokenRec {
+  // The horses that may fill one place.
+  struct Uma {
+    TextRange Rank, Percent, TanshoNinki, TanshoOdds;
+
+    bool operator==(const Uma&) const = default;
+  };
+
+  DateTexts Date;
+  int TohyoAreaIndex = 0;  // 中央, 地方, 南関東, 南関東以外の地方
+  int JomeiIndex = -1;
+  int TrackIndex = -1;
+  TextRange Kyori;
+  bool KyoriRange = false;
+  std::array<bool, 4> BabaJotai{true, true, true, true};  // 良, 稍重, 重, 不良
+  int ShubetsuIndex = -1;
+  int JokenIndex = -1;
+  int JuryoIndex = -1;
+  TextRange Tosu;
+  bool TosuRange = false;
+  TextRange RaceNo;
+  std::array<TextRange, 3> NinkiOdds;  // of the first, second and third favourite
+  int KakeshikiIndex = -1;             // the bet type's code - 1
+  TextRange Odds;                      // of a bought combination
+  bool OddsRange = false;
+  std::uint8_t TaishobaIndex = 0;       // 0 by rank, else by share of the field
+  std::array<Uma, 3> Umas;              // for first, second and third place
+  std::uint8_t KingakuHaibunIndex = 0;  // a HaibunType; 1 counts as 2
+  QString HaibunKingaku;
+  std::uint8_t ShukeiTanniIndex = 0;  // 計のみ, ﾚｰｽ毎, 日毎, 月毎
+
+  bool operator==(const _SimulationJokenRec&) const = default;
 };
 
 // What the settings file holds, each member with its default. Members bear the names of their keys; numbered keys are
@@ -120,27 +159,8 @@ struct Settings {
   bool TvnrOutputChkUmaban = true;
   bool TvnrOutputChkKisyu = true;
 
-  // The back-test's last conditions. A choice of -1 is none.
-  DateTexts SimulationJokenDate;
-  TextRange SimulationJokenKyori, SimulationJokenTosu, SimulationJokenRaceNo, SimulationJokenOdds;
-  std::array<TextRange, 3> SimulationJokenNinkiOdds;  // of the first, second and third favourite
-  std::array<TextRange, 3> SimulationJokenRank, SimulationJokenPercent;
-  std::array<TextRange, 3> SimulationJokenTanshoNinki, SimulationJokenTanshoOdds;
-  QString SimulationJokenHaibunKingaku;
-  int SimulationJokenJRAFlagIndex = 0;
-  int SimulationJokenJomeiIndex = -1;
-  int SimulationJokenTrackIndex = -1;
-  int SimulationJokenShubetsuIndex = -1;
-  int SimulationJokenJokenIndex = -1;
-  int SimulationJokenJuryoIndex = -1;
-  int SimulationJokenKakeshikiIndex = -1;
-  bool SimulationJokenKyoriRange = false;
-  bool SimulationJokenTosuRange = false;
-  bool SimulationJokenOddsRange = false;
-  std::array<bool, 4> SimulationJokenBabaJotai{true, true, true, true};
-  std::uint8_t SimulationJokenTaishobaIndex = 0;
-  std::uint8_t SimulationJokenKingakuHaibunIndex = 0;
-  std::uint8_t SimulationJokenShukeiTanniIndex = 0;
+  // The back-test's last conditions.
+  _SimulationJokenRec SimulationJoken;
   std::uint8_t HaibunTekichuRitsuKubun = 2;  // a Rounding; read, never written
 
   // The latest balance figures, and the day they belong to, which defaults to yesterday.

@@ -173,19 +173,29 @@ void FactorKeys(const Section& section, Settings& settings) {
   KEY(BlendRatioXBR), KEY(BlendRatioXIN), KEY(BlendRatioXTM), KEY(BlendRatioXKS), KEY(BlendRatioXUM);
 }
 
-void SimulationKeys(const Section& section, Settings& settings) {
-  section.DateRange("SimulationJoken", "YY", "", settings.SimulationJokenDate);
-  KEY(SimulationJokenKyori), KEY(SimulationJokenTosu), KEY(SimulationJokenRaceNo), KEY(SimulationJokenOdds);
-  for (int favourite = 1; TextRange & odds : settings.SimulationJokenNinkiOdds) {
-    section.Key(QString("SimulationJoken%1banNinkiOdds").arg(favourite++), odds);
+// In the order in which a condition file holds them.
+void SimulationJokenKeys(const Section& section, SimulationAreaKey areaKey, _SimulationJokenRec& joken) {
+  const auto key = [&](const QString& name, auto& member) { section.Key("SimulationJoken" + name, member); };
+  section.DateRange("SimulationJoken", "YY", "", joken.Date);
+  key(areaKey == SimulationAreaKey::Settings ? "JRAFlagIndex" : "TohyoAreaIndex", joken.TohyoAreaIndex);
+  key("JomeiIndex", joken.JomeiIndex), key("TrackIndex", joken.TrackIndex);
+  key("Kyori", joken.Kyori), key("KyoriRange", joken.KyoriRange), key("BabaJotai", joken.BabaJotai);
+  key("ShubetsuIndex", joken.ShubetsuIndex), key("JokenIndex", joken.JokenIndex), key("JuryoIndex", joken.JuryoIndex);
+  key("Tosu", joken.Tosu), key("TosuRange", joken.TosuRange), key("RaceNo", joken.RaceNo);
+  for (int favourite = 1; TextRange & odds : joken.NinkiOdds) key(QString("%1banNinkiOdds").arg(favourite++), odds);
+  key("KakeshikiIndex", joken.KakeshikiIndex);
+  key("Odds", joken.Odds), key("OddsRange", joken.OddsRange), key("TaishobaIndex", joken.TaishobaIndex);
+  for (int place = 1; _SimulationJokenRec::Uma & uma : joken.Umas) {
+    const QString tail = QString::number(place++) + "_";
+    key("Rank" + tail, uma.Rank), key("Percent" + tail, uma.Percent);
+    key("TanshoNinki" + tail, uma.TanshoNinki), key("TanshoOdds" + tail, uma.TanshoOdds);
   }
-  KEY(SimulationJokenHaibunKingaku), KEY(SimulationJokenRank), KEY(SimulationJokenPercent);
-  KEY(SimulationJokenTanshoNinki), KEY(SimulationJokenTanshoOdds);
-  KEY(SimulationJokenJRAFlagIndex), KEY(SimulationJokenJomeiIndex), KEY(SimulationJokenTrackIndex);
-  KEY(SimulationJokenShubetsuIndex), KEY(SimulationJokenJokenIndex), KEY(SimulationJokenJuryoIndex);
-  KEY(SimulationJokenKakeshikiIndex), KEY(SimulationJokenBabaJotai);
-  KEY(SimulationJokenKyoriRange), KEY(SimulationJokenTosuRange), KEY(SimulationJokenOddsRange);
-  KEY(SimulationJokenTaishobaIndex), KEY(SimulationJokenKingakuHaibunIndex), KEY(SimulationJokenShukeiTanniIndex);
+  key("KingakuHaibunIndex", joken.KingakuHaibunIndex), key("HaibunKingaku", joken.HaibunKingaku);
+  key("ShukeiTanniIndex", joken.ShukeiTanniIndex);
+}
+
+void SimulationKeys(const Section& section, Settings& settings) {
+  SimulationJokenKeys(section, SimulationAreaKey::Settings, settings.SimulationJoken);
   section.ReadOnly("HaibunTekichuRitsuKubun", settings.HaibunTekichuRitsuKubun);
 }
 
@@ -260,6 +270,17 @@ Settings ReadSettings(const platform::IniFile& file, const QDateTime& now) {
   settings.IpatLatestKanriDate = settings.NARLatestKanriDate = now.date().addDays(-1);
   CarryAllKeys(settings, now, file, nullptr);
   return settings;
+}
+
+_SimulationJokenRec ReadSimulationJoken(const platform::IniFile& file, const char* section, SimulationAreaKey areaKey) {
+  _SimulationJokenRec joken;
+  SimulationJokenKeys({section, file, nullptr}, areaKey, joken);
+  return joken;
+}
+
+void WriteSimulationJoken(_SimulationJokenRec joken, const char* section, SimulationAreaKey areaKey,
+                          platform::IniFile& file) {
+  SimulationJokenKeys({section, file, &file}, areaKey, joken);
 }
 
 void WriteSettings(Settings settings, const QDateTime& now, platform::IniFile& file) {

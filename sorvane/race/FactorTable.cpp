@@ -19,8 +19,10 @@ Sjis CourseKey(int joCode, int trackCode, int kyori) {
          Sjis::FromNumber(trackCode, CourseLine::TrackCode.length) + Sjis::FromNumber(kyori, CourseLine::Kyori.length);
 }
 
+Field ScoreField(Factor factor) { return Scores.at(static_cast<int>(factor) - 1); }
+
 FactorTable::FactorTable(Factor factor)
-    : score_(Scores.at(static_cast<int>(factor) - 1)),
+    : score_(ScoreField(factor)),
       keyLength_(factor == Factor::Inbreed ? InbreedLine::Pattern.Offset() : score_.Offset()) {}
 
 void FactorTable::Assign(Sjis file) {

@@ -16,6 +16,9 @@ inline constexpr std::array AllFactors{Factor::Ketto, Factor::Inbreed, Factor::U
 // The eight bytes with which a course's lines begin.
 Sjis CourseKey(int joCode, int trackCode, int kyori);
 
+// Where the factor's lines hold their rate, runs and hits; see FactorScore.
+Field ScoreField(Factor factor);
+
 // The lines of one factor's file, sorted and without repeats. Views of them last until the next Assign.
 class FactorTable {
  public:

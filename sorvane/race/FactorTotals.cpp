@@ -31,8 +31,6 @@ bool IsKnown(const Ancestor& ancestor) {
 
 Sjis Filled(SjisView text, Field field) { return text + Sjis(field.length - text.size(), ' '); }
 
-Sjis ScoreText(int runs, int hits) { return FormatSjis("%6f%.9d%.9d", 100.0 * hits / runs, runs, hits); }
-
 }  // namespace
 
 // Counts the runners of the race in hand. The factors differ only in what they load for the race and in the lines
@@ -118,6 +116,10 @@ class FactorTotals::Tally {
   const Sjis course_;
   const int threshold_;
 };
+
+Sjis ScoreText(int runs, int hits) {
+  return FormatSjis("%6f%.9d%.9d", runs > 0 ? 100.0 * hits / runs : 0.0, runs, hits);
+}
 
 int HitThreshold(int tosu, int divisor) {
   if (divisor <= 0) return 1;

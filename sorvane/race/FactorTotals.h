@@ -31,6 +31,10 @@ struct TotalsConditions {
 // least the winner. Without a divisor, which is 0, only the winner.
 int HitThreshold(int tosu, int divisor);
 
+// The rate, runs and hits of a line: "%6f" of the rate in percent, which is 0 without runs, then the two counts in nine
+// digits each.
+Sjis ScoreText(int runs, int hits);
+
 // Notes in the settings over which days, and with which of its options, the factor's saved table was totalled.
 void RememberTableConditions(TConfig& config, const TotalsConditions& conditions);
 

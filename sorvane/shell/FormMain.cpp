@@ -5,6 +5,7 @@
 
 #include "sorvane/betting/ui/BettingDesk.h"
 #include "sorvane/foundation/ui/ChildWindow.h"
+#include "sorvane/import/ui/FormSplash.h"
 #include "sorvane/race/ui/FrameDenma.h"
 #include "sorvane/race/ui/FrameRaceBrowse.h"
 #include "sorvane/shell/AdminPanel.h"
@@ -21,6 +22,7 @@ TfrmMain::TfrmMain(Surroundings surroundings) : surroundings_(std::move(surround
 
 // Whatever works with the workspace must go before it does, and Qt would delete children only afterwards.
 TfrmMain::~TfrmMain() {
+  delete splash_;  // a splash that outlived the window would answer to the next one's dialogs
   while (const auto* window = findChild<ChildWindow*>()) delete window;
   bettingDesk_.reset();
   delete takeCentralWidget();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include "sorvane/shell/LinkSetup.h"
 
@@ -85,6 +86,8 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<BettingDesk> bettingDesk_;
   TfraDenma* fraDenma1_ = nullptr;
   TfraRaceBrowse* fraRaceBrowse1_ = nullptr;
+  // Until its minimum time is over, after which it deletes itself.
+  QPointer<TfrmSplash> splash_;
 };
 
 }  // namespace sorvane

@@ -1,6 +1,8 @@
 #include <QMenuBar>
 
+#include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/betting/ui/FormIpatNinshoCode.h"
+#include "sorvane/betting/ui/FormShushiKanri.h"
 #include "sorvane/betting/ui/IpatBridge.h"
 #include "sorvane/foundation/Numbers.h"
 #include "sorvane/foundation/ui/ChildWindow.h"
@@ -10,6 +12,7 @@
 #include "sorvane/import/ui/FormJVLink.h"
 #include "sorvane/import/ui/FormNVLink.h"
 #include "sorvane/race/ui/FormOutputTalvenor.h"
+#include "sorvane/race/ui/FormYosoFacterSyukei.h"
 #include "sorvane/race/ui/FrameDenma.h"
 #include "sorvane/race/ui/FrameRaceBrowse.h"
 #include "sorvane/shell/FormAbout.h"
@@ -56,6 +59,11 @@ void TfrmMain::MakeMenus() {
 
 void TfrmMain::MakeViewMenu(QMenu& menu) {
   AddAction(menu, "actKakoRaceShow", "日付選択(&K)", [this] { fraRaceBrowse1_->actKakoRaceShowExecute(); });
+  AddAction(menu, "actShushiKanriShow", "投票履歴(&L)",
+            [this] { OpenOnce<TfrmShushiKanri>("投票履歴", workspace_->services); });
+  AddAction(menu, "actBakenSimulationShow", "馬券シミュレーション(&B)", [this] {
+    OpenOnce<TfrmBakenSimulation>("馬券購入シミュレーション", workspace_->services, workspace_->tables);
+  })->setVisible(workspace_->config.AdminMode);
 }
 
 void TfrmMain::MakeDataMenu(QMenu& menu) {
@@ -66,6 +74,10 @@ void TfrmMain::MakeDataMenu(QMenu& menu) {
   AddAction(menu, "actNvImport", "地方競馬データのインポート(&N)", [this] {
     actNvImportExecute();
   })->setEnabled(config.NVLinkInstalled);
+  AddAction(menu, "actYosoFacterSyukei", "予想ファクター集計(&F)", [this] {
+    auto* window = OpenOnce<TfrmYosoFacterSyukei>("予想ファクター集計", workspace_->services, workspace_->tables);
+    connect(window, &TfrmYosoFacterSyukei::Saved, this, &TfrmMain::ReloadRace, Qt::UniqueConnection);
+  });
   AddAction(menu, "actKijunTimeFix", "基準タイム修正(&K)", [this] { actKijunTimeFixExecute(); });
   AddAction(menu, "actIndexRemake", "インデックス再作成(&I)", [this] { actIndexRemakeExecute(); });
   AddAction(menu, "actOutputTalvenor", "Talvenor出力(&V)", [this] { actOutputTalvenorExecute(); })->setVisible(false);

@@ -42,15 +42,13 @@ Course TfrmMain::FormCreate() {
   if (SetUpLinks(timing) == Course::End) return Course::End;
   MakeFrames();
 
-  // The splash outlives the start-up until its minimum time is over, and then deletes itself.
-  auto splash = std::make_unique<TfrmSplash>();
-  splash->ShowSplash({}, {}, ProductVersion);
-  if (LoadData(timing, *splash) == Course::End) return Course::End;
-  splash->SetStatusText("レースリスト設定中");
+  splash_ = new TfrmSplash;
+  splash_->ShowSplash({}, {}, ProductVersion);
+  if (LoadData(timing, *splash_) == Course::End) return Course::End;
+  splash_->SetStatusText("レースリスト設定中");
   Attempt("レースリスト設定", [this] { fraRaceBrowse1_->RefreshRaceList(); });
   MakeMenus();
-  connect(this, &QObject::destroyed, splash.get(), &QObject::deleteLater);
-  splash.release()->SetStartUpDone();
+  splash_->SetStartUpDone();
 
   if (config.AdminMode)
     Attempt("WriteStartupReport", [&] { RewriteFile(surroundings_.programFolder + "/report.txt", timing.Report()); });

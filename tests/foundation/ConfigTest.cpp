@@ -37,8 +37,8 @@ TEST_F(ConfigTest, ValuesComeBackUnderTheirKeys) {
   config.SetupKubunNAR = SetupState::Declined;
   config.FormSeiseki.width = 801;
   config.FacterSyukei[3].range[LastYear] = "2021";
-  config.SimulationJokenRank[1].to = "5";
-  config.SimulationJokenNinkiOdds[2].from = "9.9";
+  config.SimulationJoken.Umas[1].Rank.to = "5";
+  config.SimulationJoken.NinkiOdds[2].from = "9.9";
   config.NARLatestGendogaku = 5'000'000'000;
   config.SetLastFileTimestampNV("RACE", "20240101000000");
   ASSERT_TRUE(config.SaveConfig());

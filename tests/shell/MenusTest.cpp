@@ -28,8 +28,9 @@ class Menus : public testing::Test, public ImportedSandbox {
   void Use(const char* action, const std::function<void(QDialog&)>& work) {
     user.onDialog = [&](QDialog& dialog) {
       work(dialog);
+      // A dialog that the work left open is closed, so that the test goes on; one that it closed keeps its result.
       EXPECT_FALSE(dialog.isVisible()) << action;
-      dialog.done(QDialog::Rejected);
+      if (dialog.isVisible()) dialog.done(QDialog::Rejected);
     };
     program.Action(action).trigger();
     user.onDialog = {};
@@ -116,6 +117,22 @@ TEST_F(Menus, TextOutputNeedsAWholeNumber) {
   program.End();
   EXPECT_THAT(user.shown, ElementsAre("入力された値が不正です", "集計データがありません"));
   EXPECT_EQ(config.OutputTextFileMaxRow, 5);
+}
+
+TEST_F(Menus, EachWindowThatOpensIsWrittenInTheDayLog) {
+  const std::pair<const char*, const char*> openings[] = {
+      {"actJvImport", "「JV-Dataインポート」起動"},         {"actNvImport", "「地方競馬ＤＡＴＡデータインポート」起動"},
+      {"actKijunTimeFix", "「基準タイム修正」起動"},        {"actIndexRemake", "「インデックス再作成」起動"},
+      {"actBlendSetting", "「指数ブレンド設定」起動"},      {"actJvLinkProperties", "「JV-Linkプロパティ」起動"},
+      {"actNvLinkProperties", "「UmaConnプロパティ」起動"}, {"actOptionSettingShow", "「オプション設定」起動"},
+      {"actAboutShow", "「バージョン情報」起動"},
+  };
+  ASSERT_TRUE(program.Start());
+  user.onDialog = [](QDialog& dialog) { dialog.done(QDialog::Rejected); };
+  for (const auto& [action, line] : openings) program.Action(action).trigger();
+  program.End();
+  for (const auto& [action, line] : openings)
+    EXPECT_THAT(program.DayLog(), HasSubstr(std::string("[メインフォーム] ") + line)) << action;
 }
 
 TEST_F(Menus, TheCacheIsDeletedOnlyOnYes) {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ui/OlePictures.h"
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/ui/DenmaCells.h"
@@ -67,8 +68,8 @@ QColor RuleFor(int daysBetween, bool marksBackToBack) {
 
 }  // namespace
 
-DenmaGrid::DenmaGrid(const TConfig& config, QWidget* parent)
-    : Grid("grdDenmaMain", Columns(), parent), config_(config) {
+DenmaGrid::DenmaGrid(const TConfig& config, TErrorLog& log, QWidget* parent)
+    : Grid("grdDenmaMain", Columns(), parent), config_(config), log_(log) {
   FreezeColumns(Horse + 1);
   horizontalHeader()->setMinimumHeight(TitleHeight);
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -92,28 +93,40 @@ void DenmaGrid::ResetRunners(int tosu) {
 
 void DenmaGrid::ShowRunners(const TRace& race) {
   GridModel& cells = Cells();
-  for (int row = 0; row < race.Tosu(); ++row) {
-    const _MemberInfo& runner = race.Member(row + 1);
-    cells.SetRichText(row, Horse, HorseCell(runner));
-    cells.SetRichText(row, Kisyu, KisyuCell(runner, race.Info()));
-    cells.SetRichText(row, Trainer, TrainerCell(runner));
-    for (int index = 0; const RankedShisu& shisu : runner.shisu) {
-      cells.SetRichText(row, FirstMark + index, MarkCell(shisu));
-      cells.SetRichText(row, FirstShisu + index++, ShisuCell(shisu.value));
-    }
-    cells.SetRichText(row, Bataiju, BataijuCell(runner, race.Info()));
-    ShowInbreed(race, row + 1);
-    ShowPastRuns(race, row + 1);
-  }
+  ShowColumns(race, "出馬表 - 出馬表グリッド馬情報表示", [&](int umaban) {
+    const _MemberInfo& runner = race.Member(umaban);
+    cells.SetRichText(umaban - 1, Horse, HorseCell(runner));
+    cells.SetRichText(umaban - 1, Kisyu, KisyuCell(runner, race.Info()));
+    cells.SetRichText(umaban - 1, Trainer, TrainerCell(runner));
+  });
+  ShowColumns(race, "出馬表 - 出馬表グリッドインブリード表示", [&](int umaban) { ShowInbreed(race, umaban); });
+  ShowColumns(race, "出馬表 - 出馬表グリッド過去成績表示", [&](int umaban) { ShowPastRuns(race, umaban); });
+  ShowColumns(race, "出馬表 - 出馬表グリッド指数表示", [&](int umaban) {
+    for (int index = 0; const RankedShisu& shisu : race.Member(umaban).shisu)
+      cells.SetRichText(umaban - 1, FirstShisu + index++, ShisuCell(shisu.value));
+  });
+  ShowColumns(race, "出馬表 - 出馬表グリッド印表示", [&](int umaban) {
+    for (int index = 0; const RankedShisu& shisu : race.Member(umaban).shisu)
+      cells.SetRichText(umaban - 1, FirstMark + index++, MarkCell(shisu));
+  });
+  ShowColumns(race, "出馬表 - 出馬表グリッド馬体重表示", [&](int umaban) {
+    cells.SetRichText(umaban - 1, Bataiju, BataijuCell(race.Member(umaban), race.Info()));
+  });
   ShowGridOdds(race);
 }
 
 void DenmaGrid::ShowGridOdds(const TRace& race) {
-  for (int umaban = 1; umaban <= race.Tosu(); ++umaban) {
+  ShowColumns(race, "出馬表 - 出馬表グリッドオッズ情報表示", [&](int umaban) {
     Cells().SetRichText(umaban - 1, Odds,
                         OddsCell(race.Member(umaban), race.OddsCell(Kakeshiki::Tansho, {umaban}),
                                  race.OddsCell(Kakeshiki::Fukusho, {umaban})));
-  }
+  });
+}
+
+void DenmaGrid::ShowColumns(const TRace& race, const char* operation, const std::function<void(int umaban)>& show) {
+  log_.Attempt(operation, [&] {
+    for (int umaban = 1; umaban <= race.Tosu(); ++umaban) show(umaban);
+  });
 }
 
 void DenmaGrid::ShowSilks(const QStringList& paths) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include "sorvane/foundation/ui/Grid.h"
 
 namespace sorvane {
 
 class TConfig;
+class TErrorLog;
 class TRace;
 
 // The race card proper: row n shows horse n + 1.
@@ -33,21 +36,25 @@ class DenmaGrid : public Grid {
     ColumnCount = FirstPastRun + 5,
   };
 
-  explicit DenmaGrid(const TConfig& config, QWidget* parent = nullptr);
+  DenmaGrid(const TConfig& config, TErrorLog& log, QWidget* parent = nullptr);
 
   // Replaces the rows by those of a field of `tosu`, with nothing but their brackets and numbers.
   void ResetRunners(int tosu);
-  // Writes all that the model knows of its runners. Bet entry's columns stay as they are.
+  // Writes all that the model knows of its runners. Bet entry's columns stay as they are. A group of columns that
+  // fails is written to the day log, and the others are still shown.
   void ShowRunners(const TRace& race);
   void ShowGridOdds(const TRace& race);
   // One picture file for each runner.
   void ShowSilks(const QStringList& paths);
 
  private:
+  // Runs `show` for every runner, as one step of the display that may fail on its own.
+  void ShowColumns(const TRace& race, const char* operation, const std::function<void(int umaban)>& show);
   void ShowInbreed(const TRace& race, int umaban);
   void ShowPastRuns(const TRace& race, int umaban);
 
   const TConfig& config_;
+  TErrorLog& log_;
 };
 
 }  // namespace sorvane

@@ -9,12 +9,16 @@ namespace {
 
 Grid* MakeGrid(Factor factor) {
   constexpr std::array names{"grdKetto", "grdInbreed", "grdUmaban", "grdKisyu"};
-  std::vector<GridColumn> columns;
-  for (const auto& [title, width, alignment] : FactorColumns(factor)) columns.push_back({title, width, alignment});
-  return new Grid(names.at(static_cast<int>(factor) - 1), std::move(columns));
+  return NewFactorGrid(names.at(static_cast<int>(factor) - 1), factor);
 }
 
 }  // namespace
+
+Grid* NewFactorGrid(const char* name, Factor factor) {
+  std::vector<GridColumn> columns;
+  for (const auto& [title, width, alignment] : FactorColumns(factor)) columns.push_back({title, width, alignment});
+  return new Grid(name, std::move(columns));
+}
 
 FactorPage::FactorPage(const TConfig& config, Factor factor, const FactorTable& table)
     : config_(config), factor_(factor), table_(table), lblPeriod_(PlainLabel("lblPeriod")), grid_(MakeGrid(factor)) {

@@ -11,6 +11,9 @@ namespace sorvane {
 class Grid;
 class TConfig;
 
+// A grid with the factor's columns; see FactorColumns.
+Grid* NewFactorGrid(const char* name, Factor factor);
+
 // A tab of the race card: how one factor has fared on the race's course.
 class FactorPage : public QWidget {
   Q_OBJECT

@@ -63,7 +63,7 @@ TfraDenma::TfraDenma(const Services& services, const ReferenceTables& tables, Da
       race_(services, tables),
       fraRaceHeader1_(new TfraRaceHeader("fraRaceHeader1")),
       imgCourse_(new CourseThumbnail({90, 70})),
-      grdDenmaMain_(new DenmaGrid(services.config)),
+      grdDenmaMain_(new DenmaGrid(services.config, services.log)),
       btnCallFormSeiseki_(Named<QPushButton>("btnCallFormSeiseki", "成績")),
       btnOddsGet_(Named<QPushButton>("btnOddsGet", "ｵｯｽﾞ取得")),
       btnSokuhoGet_(Named<QPushButton>("btnSokuhoGet", "速報取得")),

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QRegularExpression>
+
 #include "platform/IniFile.h"
 #include "tests/betgate/ui/Library.h"
 
@@ -14,11 +17,30 @@ void ChangeSetting(const char* key, const QString& value) {
 
 TEST_F(Library, TellsTheBalanceAndSavesItsLog) {
   ASSERT_EQ(Bet(TestBet{.units = 7}.Line()).result, BetgateOk);
+  const QDateTime asked = QDateTime::currentDateTime();
   const Answer answer = Balance();
 
   EXPECT_EQ(std::tuple(answer.result, answer.limit, answer.amount, answer.payout, answer.zanKen, answer.zanBet),
             std::tuple(BetgateOk, 8'999'300, 700, 4560, 8999, 0));
-  EXPECT_THAT(desk.SavedLog(), Says("残高照会正常終了"));
+
+  const QStringList files = QDir(sorvane::IpatDesk::Folder() + "/IpatLog/" + asked.toString(u"yyyy/MM"))
+                                .entryList({"IpatLog_????????_??????.log"}, QDir::Files);
+  ASSERT_EQ(files.size(), 1);
+  const QDateTime saved = QDateTime::fromString(files[0].mid(8, 15), u"yyyyMMdd_HHmmss");
+  EXPECT_LE(qAbs(saved.secsTo(asked)), 2);
+
+  const QRegularExpression stamp("^[0-9]{4}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ");
+  QStringList lines = sorvane::IpatDesk::SavedLog().split("\r\n");
+  EXPECT_EQ(lines.takeLast(), "");
+  for (QString& line : lines) {
+    EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
+    line.remove(stamp);
+  }
+  EXPECT_EQ(
+      lines,
+      QStringList({"■GetZandaka", "■SetCodes", "認証コードOK", "■SubOpenLoginPage", "INET-ID画面に遷移できました。",
+                   "■SubInputInetID", "加入者情報入力画面に遷移できました。", "■SubInput3Codes",
+                   "メニュー画面に遷移できました。", "■SubGetZandaka", "購入限度額取得成功", "残高照会正常終了"}));
 }
 
 TEST_F(Library, GivesNoBalanceThatItCouldNotRead) {

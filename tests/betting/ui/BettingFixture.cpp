@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "sorvane/betting/BetLog.h"
+#include "sorvane/betting/ShushiBook.h"
 #include "sorvane/foundation/CodeTables.h"
 #include "sorvane/foundation/CommaList.h"
 #include "sorvane/foundation/Files.h"
@@ -33,7 +34,9 @@ QString TicketText(Kakeshiki type, const Kumiban& kumiban, Yen stake) {
          QString::number(stake);
 }
 
-BettingFixture::BettingFixture() : ImportedSandbox(7) {
+BettingFixture::BettingFixture() : BettingFixture(SmallWorld(FixedClock().Today(), 7)) {}
+
+BettingFixture::BettingFixture(const standin::WorldOptions& options) : ImportedSandbox(options, FixedClock().now) {
   const standin::IpatAccount account = ipat.server.Account();
   config.IpatAccountNo = 1;
   config.IpatInetID = account.inetId.c_str();
@@ -136,10 +139,10 @@ QStringList BettingFixture::NewlyLogged(const RaceKey& race) {
       using namespace BetLogField;
       const QStringList fields = SplitCommaList(line.ToText());
       EXPECT_EQ(fields[RaceDate] + fields[JoCode] + fields[RaceNo], race.Bytes().ToText());
-      const Bet bet{static_cast<Kakeshiki>(fields[Type].toInt()), static_cast<Hoshiki>(fields[Method].toInt()),
-                    LegsOfFlags(Sjis::FromText(fields[LegFlags])), fields[Multi] == "1"};
-      for (const Kumiban& kumiban : CombinationsOf(bet))
-        tickets << TicketText(bet.type, kumiban, fields[Units].toInt() * BetUnit);
+      const auto type = static_cast<Kakeshiki>(fields[Type].toInt());
+      const Legs legs = LegsOfFlags(Sjis::FromText(fields[LegFlags]));
+      for (const Kumiban& kumiban : ShushiBook::ExpandKaime(type, fields[Method], fields[Multi] == "1", legs))
+        tickets << TicketText(type, kumiban, fields[Units].toInt() * BetUnit);
     }
   }
   return Sorted(tickets);

@@ -27,6 +27,8 @@ QString TicketText(Kakeshiki type, const Kumiban& kumiban, Yen stake);
 class BettingFixture : public testing::Test, protected ImportedSandbox {
  protected:
   BettingFixture();
+  // In another world, at the same moment.
+  explicit BettingFixture(const standin::WorldOptions& options);
 
   // Today's race with the most runners among the central or the regional ones.
   RaceKey LargestRace(LinkKind link) const;
@@ -59,7 +61,7 @@ class BettingFixture : public testing::Test, protected ImportedSandbox {
   QStringList ListedTickets() const;
   // What the two sellers have sold since the last call. It must all be for `race`.
   QStringList NewlySold(const RaceKey& race);
-  // What the bet logs have gained since the last call. It must all be for `race`.
+  // What the bet logs have gained since the last call, as the bet history expands it. It must all be for `race`.
   QStringList NewlyLogged(const RaceKey& race);
 
   platform::OwnUserFolder userFolder;

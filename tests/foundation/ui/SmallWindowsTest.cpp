@@ -64,6 +64,17 @@ TEST(ChildWindow, RemembersItsNormalSizeAndWhetherItWasMaximised) {
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A second start raises the first instance this way, also from the task bar.
+TEST(ChildWindow, BringingToFrontRestoresAMinimisedWindowAsItWas) {
+  QWidget window;
+  window.showMaximized();
+  window.showMinimized();
+  BringToFront(window);
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.isMinimized());
+  EXPECT_TRUE(window.isMaximized());
+}
+
 TEST(Pictures, OnlyKnownAndWholePicturesLoad) {
   const auto loads = [](const char* format, int keptBytes = 1 << 20) {
     QBuffer file;

@@ -9,7 +9,8 @@ std::span<const Target> Targets() {
   static constexpr std::array targets{
       Target{"link-records", LinkRecords},       Target{"flash-files", FlashFiles},
       Target{"reference-files", ReferenceFiles}, Target{"ini-files", IniFiles},
-      Target{"ipat-replies", IpatReplies},
+      Target{"ipat-replies", IpatReplies},       Target{"bet-logs", BetLogs},
+      Target{"condition-files", ConditionFiles},
   };
   return targets;
 }

@@ -30,6 +30,10 @@ void FlashFiles(Bytes input);
 void ReferenceFiles(Bytes input);
 // A settings file, read, saved and read again.
 void IniFiles(Bytes input);
+// A bet log, raw or sorted into its day file as the first byte picks it, moved and judged by the bet history.
+void BetLogs(Bytes input);
+// A back-test's condition file, read, saved and read again.
+void ConditionFiles(Bytes input);
 // A reply of IPAT, read as the library reads the replies to a log-in, an entry and an execution.
 void IpatReplies(Bytes input);
 

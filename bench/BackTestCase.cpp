@@ -1,0 +1,69 @@
+// back-test: a quinella back-test of the three best-ranked horses over the ten years, log included, against SQLite
+// merely fetching the rows that an analysis of those races reads.
+#include <stdexcept>
+
+#include <QFile>
+
+#include "bench/Case.h"
+#include "bench/Decade.h"
+#include "bench/FullTables.h"
+#include "bench/RaceRows.h"
+#include "sorvane/betting/ClassBakenSimulation.h"
+#include "sorvane/foundation/ClassReadStructure.h"
+#include "sorvane/foundation/Monitor.h"
+#include "sorvane/race/ReferenceTables.h"
+
+namespace bench {
+namespace {
+
+using namespace sorvane;
+
+void Require(bool holds, const char* what) {
+  if (!holds) throw std::runtime_error(std::string("back-test: ") + what);
+}
+
+SimulationPlan QuinellaOfTheBest() {
+  SimulationPlan plan;
+  plan.joken.KakeshikiIndex = static_cast<int>(Kakeshiki::Umaren) - 1;
+  plan.joken.Umas[0].Rank = plan.joken.Umas[1].Rank = {"1", "3"};
+  plan.joken.HaibunKingaku = "100";
+  plan.joken.ShukeiTanniIndex = static_cast<std::uint8_t>(ShukeiTanni::Race);
+  plan.checked = std::get<CheckedJoken>(CheckJoken(plan.joken));
+  plan.dates = {Decade::FirstDay(), Decade::LastDay()};
+  return plan;
+}
+
+Figures MeasureBackTest(Decade& decade) {
+  const Services& services = decade.Imported().services;
+  const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
+  ReferenceTables tables(services);
+  LoadFullTables(services, tables);
+  Peer& peer = decade.LoadedPeer();
+  const SimulationPlan plan = QuinellaOfTheBest();
+
+  ProgressMonitor unwatched;
+  TBakenSimulation simulation(services, tables, unwatched);
+  qint64 logBytes = 0;
+  const auto backTest = [&] {
+    Require(simulation.MakeRaceList(plan) && simulation.RunSimulation(plan), "the run did not end");
+    for (const QString& file : simulation.LogFiles()) {
+      logBytes = QFile(file).size();
+      QFile::remove(file);
+    }
+  };
+  Work theirs;
+  const double millisecondsPerRace = 1000.0 / races.size();
+  const Figures figures{millisecondsPerRace * BestSeconds(backTest),
+                        millisecondsPerRace * BestSeconds([&] { theirs = FetchAll(peer, races); }), "ms"};
+  Require(simulation.RaceList().size() == races.size() && theirs.pricedRaces > 0,
+          "the two sides did not read the same");
+  // The ten years carry no quinella odds, by which the race model would call 馬連 sold; the run then buys nothing, but
+  // it still analyses, logs and prices every race.
+  Require(logBytes > 0, "the run logged nothing");
+  return figures;
+}
+
+const Case BackTest("back-test", 1.5, MeasureBackTest);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,120 @@
+#include "sorvane/betting/IpatUtility.h"
+
+#include <map>
+#include <set>
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+#include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/CommaList.h"
+#include "sorvane/foundation/Dates.h"
+#include "sorvane/foundation/Files.h"
+
+namespace sorvane {
+namespace {
+
+// A raw log that a move has taken on keeps this mark in its name until it is deleted.
+constexpr const char* ClaimMark = ".claim-";
+
+std::optional<DayFileKind> KindOfTag(const QString& tag) {
+  if (tag.startsWith("BETGATELOG")) return DayFileKind::Central;
+  if (tag.startsWith("XRAKULOG")) return DayFileKind::Regional;
+  if (tag.startsWith("BETGATEWIN5LOG")) return DayFileKind::Win5;
+  return std::nullopt;
+}
+
+// The raw logs, central ones first, each under the name that it is moved by. A name is claimed once, by a rename to a
+// name that no later log can have, so that the origins of the lines moved from it stay unique.
+QStringList ClaimRawLogs(const QString& folder) {
+  QStringList claimed;
+  const QStringList names = ListFiles(folder);
+  for (const char* prefix : {"ipat", "nar"}) {
+    for (const QString& name : names) {
+      if (!name.startsWith(prefix, Qt::CaseInsensitive)) continue;
+      QString claim = name;
+      if (!name.contains(ClaimMark)) {
+        claim += ClaimMark + QUuid::createUuid().toString(QUuid::Id128);
+        if (!QFile::rename(folder + '/' + name, folder + '/' + claim))
+          throw FileError(folder + '/' + name, "名前を変更できません");
+      }
+      claimed << claim;
+    }
+  }
+  return claimed;
+}
+
+QString OriginOf(const QStringList& fields) {
+  return fields.size() > DayFileField::Origin ? fields[DayFileField::Origin] : QString();
+}
+
+// Adds to the day file those of `lines` whose origin it does not hold yet.
+void AddToDayFile(const QString& path, const std::vector<QStringList>& lines) {
+  std::vector<Sjis> kept = FileExists(path) ? ReadLines(path) : std::vector<Sjis>();
+  std::set<QString> origins;
+  for (const Sjis& line : kept) origins.insert(OriginOf(SplitCommaList(line.ToText())));
+  const std::size_t before = kept.size();
+  for (const QStringList& fields : lines)
+    if (!origins.contains(OriginOf(fields))) kept.push_back(Sjis::FromText(JoinCommaList(fields)));
+  if (kept.size() != before) RewriteFile(path, JoinLines(kept));
+}
+
+void MoveRawLog(const QString& folder, const QString& name, TErrorLog& log) {
+  const QString path = folder + '/' + name;
+  const std::vector<Sjis> lines = ReadLines(path);
+  std::map<QString, std::vector<QStringList>> byDayFile;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    QStringList fields = SplitCommaList(lines[i].ToText());
+    const auto kind = KindOfTag(fields[BetLogField::Tag]);
+    if (!kind) continue;
+    while (fields.size() < BetLogField::Count) fields << QString();
+    if (fields[BetLogField::RaceDate].size() == 7) fields[BetLogField::RaceDate].insert(4, '0');
+    const QString raceDate = fields[BetLogField::RaceDate];
+    if (!DateOfKey(Sjis::FromText(raceDate)).isValid()) {
+      log.AddTagged("投票履歴", "レース日付が日付でない投票ログを除外しました：" + lines[i].ToText());
+      continue;
+    }
+    while (fields.size() < DayFileField::Count) fields << "0";
+    fields.resize(DayFileField::Origin + 1);
+    fields[DayFileField::Origin] = name + ':' + QString::number(i + 1);
+    byDayFile[DayFilePath(folder, *kind, raceDate)].push_back(std::move(fields));
+  }
+  for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved);
+  if (!QFile::remove(path)) throw FileError(path, "削除できません");
+}
+
+}  // namespace
+
+QString DayFilePrefix(DayFileKind kind) {
+  constexpr const char* prefixes[] = {"skjra", "sknar", "skwin5"};
+  return prefixes[static_cast<int>(kind)];
+}
+
+QString DayFilePath(const QString& folder, DayFileKind kind, const QString& raceDate) {
+  return folder + '/' + raceDate.left(4) + '/' + raceDate.mid(4, 2) + '/' + DayFilePrefix(kind) + raceDate + ".txt";
+}
+
+Result ReorganizeBetLogs(const QString& folder, TErrorLog& log) {
+  try {
+    if (!QDir(folder).exists()) return Result::Ok;
+    for (const QString& name : ClaimRawLogs(folder)) MoveRawLog(folder, name, log);
+    return Result::Ok;
+  } catch (const std::exception&) {
+    return Result::Exception;
+  }
+}
+
+QString KaimeTextFromFlags(Kakeshiki type, const Legs& legs) {
+  QStringList texts;
+  for (int leg = 0; leg < MaxLegs; ++leg) {
+    QStringList numbers;
+    for (const int number : legs[leg]) numbers << QString::number(number);
+    if (leg == 0 || !numbers.isEmpty()) texts << numbers.join(',');
+  }
+  return texts.join(IsOrdered(type) ? ">" : "-");
+}
+
+int CharToNumber(QChar code) { return code.isDigit() ? code.digitValue() : code.unicode() - 55; }
+
+}  // namespace sorvane

@@ -1,0 +1,314 @@
+#include "sorvane/betting/ShushiBook.h"
+
+#include <algorithm>
+#include <set>
+#include <span>
+
+#include <QDir>
+
+#include "sorvane/foundation/ClassErrorLog.h"
+#include "sorvane/foundation/CodeTables.h"
+#include "sorvane/foundation/CommaList.h"
+#include "sorvane/foundation/Dates.h"
+#include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/race/ClassHaito.h"
+
+namespace sorvane {
+namespace {
+
+using namespace BetLogField;
+using namespace DayFileField;
+
+struct Judgement {
+  int hits = 0;
+  Yen payout = 0;
+  int refunds = 0;
+  Yen refund = 0;
+};
+
+// The numbers of one payout slot; none for an unused slot.
+std::optional<Kumiban> SlotKumiban(SjisView slot, const HR::PayoutBlock& block) {
+  std::array<int, MaxLegs> numbers{};
+  for (int leg = 0; leg < block.Numbers.count; ++leg) {
+    numbers[leg] = slot[block.Numbers[leg]].ToInt();
+    if (numbers[leg] == 0) return std::nullopt;
+  }
+  return Kumiban{numbers[0], numbers[1], numbers[2]};
+}
+
+// Whether the tickets of `kumiban` are refunded, by the flags of the payout record.
+bool IsRefunded(Kakeshiki type, const Kumiban& kumiban, SjisView record) {
+  const int runners = record[HR::TorokuTosu].ToInt();
+  const auto flag = [&](const Repeated& flags, int number) { return record.Byte(flags[number - 1]) == '1'; };
+  if (type == Kakeshiki::Wakuren) {
+    const auto [low, high, unused] = kumiban;
+    if (low < 1 || high > WakuCount) return false;
+    if (low == high) return flag(HR::RefundedSameWakuban, low);
+    return flag(HR::RefundedWakuban, low) || flag(HR::RefundedWakuban, high);
+  }
+  const std::array numbers{kumiban.first, kumiban.second, kumiban.third};
+  const auto used = std::span(numbers).first(LegCount(type));
+  if (std::ranges::any_of(used, [&](int number) { return number < 1 || number > runners; })) return false;
+  return std::ranges::any_of(used, [&](int number) { return flag(HR::RefundedUmaban, number); });
+}
+
+Judgement Judge(Kakeshiki type, const std::vector<Kumiban>& combinations, Yen units, SjisView record) {
+  const std::set<Kumiban> bought(combinations.begin(), combinations.end());
+  const HR::PayoutBlock& block = HR::PayoutsOf(type);
+  Judgement judgement;
+  for (int i = 0; i < block.Slots.count; ++i) {
+    const SjisView slot = record[block.Slots[i]];
+    const auto kumiban = SlotKumiban(slot, block);
+    if (!kumiban) break;
+    if (!bought.contains(NormalKumiban(type, *kumiban))) continue;
+    ++judgement.hits;
+    judgement.payout += slot[block.Payout].ToInt64() * units;
+  }
+  if (record.Byte(block.RefundFlag) != '1') return judgement;
+  for (const Kumiban& kumiban : combinations) {
+    if (!IsRefunded(type, kumiban, record)) continue;
+    ++judgement.refunds;
+    judgement.refund += units * BetUnit;
+  }
+  return judgement;
+}
+
+bool HasLegs(const QStringList& fields) { return fields.size() > LegFlags && !fields[LegFlags].isEmpty(); }
+
+bool SameRace(const _DetailBetInfo& detail, const _RaceBetInfo& race) {
+  return detail.raceDate == race.raceDate && detail.joCode == race.joCode && detail.raceNo == race.raceNo;
+}
+
+bool IsKept(const QStringList& fields, const DetailCondition& condition) {
+  const QString& joCode = fields[JoCode];
+  if (condition.area == DetailCondition::Area::Central && joCode > "10") return false;
+  if (condition.area == DetailCondition::Area::Regional && joCode <= "10") return false;
+  if (!condition.joCode.isEmpty() && joCode.toInt() != condition.joCode.toInt()) return false;
+  return condition.type == Kakeshiki::None || fields[Type].toInt() == static_cast<int>(condition.type);
+}
+
+}  // namespace
+
+double ShushiTotals::HitRate() const {
+  return racesNotRefunded == 0 ? 0 : static_cast<double>(racesHit) / racesNotRefunded * 100;
+}
+
+double ShushiTotals::RecoveryRate() const {
+  const Yen back = payout + refund;
+  return back == 0 || purchase == 0 ? 0 : static_cast<double>(back) / static_cast<double>(purchase) * 100;
+}
+
+ShushiBook::ShushiBook(Services services, QString folder) : services_(services), folder_(std::move(folder)) {}
+
+ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<DetailCondition>& condition) {
+  (void)ReorganizeBetLogs(folder_, services_.log);
+  std::vector<QStringList> lines;
+  for (int year = range.first.year(); year <= range.last.year(); ++year) {
+    if (!QDir(folder_ + QString::asprintf("/%.4d", year)).exists()) continue;
+    const int firstMonth = year == range.first.year() ? range.first.month() : 1;
+    const int lastMonth = year == range.last.year() ? range.last.month() : 12;
+    for (int month = firstMonth; month <= lastMonth; ++month) {
+      for (const DayFileKind kind : {DayFileKind::Central, DayFileKind::Regional})
+        LoadShushiMonth(year, month, kind, range, lines);
+    }
+  }
+  ShushiResult result;
+  result.details = BuildDetailWork(std::move(lines), condition);
+  SumRaceWork(result);
+  return result;
+}
+
+void ShushiBook::LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range,
+                                 std::vector<QStringList>& lines) {
+  try {
+    const QString prefix = DayFilePrefix(kind);
+    const QString first = DateKey(range.first).ToText();
+    const QString last = DateKey(range.last).ToText();
+    for (const QString& name : ListFiles(folder_ + QString::asprintf("/%.4d/%.2d", year, month))) {
+      // Only the day file itself, whose name is its prefix, its race date and ".txt": a copy beside it is no day file.
+      const QString raceDate = name.mid(prefix.size(), 8);
+      if (name.compare(prefix + raceDate + ".txt", Qt::CaseInsensitive) != 0) continue;
+      if (first <= raceDate && raceDate <= last)
+        std::ranges::move(LoadShushiDay(raceDate, kind), std::back_inserter(lines));
+    }
+  } catch (const std::exception& error) {
+    services_.log.LogError(Result::Exception, "投票履歴 - 月データ読込", DescribeException(error));
+  }
+}
+
+std::vector<QStringList> ShushiBook::LoadShushiDay(const QString& raceDate, DayFileKind kind) {
+  std::vector<QStringList> loaded;
+  try {
+    const QString path = DayFilePath(folder_, kind, raceDate);
+    if (!FileExists(path)) return {};
+    std::vector<Sjis> lines = ReadLines(path);
+    bool changed = false;
+    for (Sjis& line : lines) {
+      QStringList fields = SplitCommaList(line.ToText());
+      if (JudgeFields(fields)) {
+        line = Sjis::FromText(JoinCommaList(fields));
+        changed = true;
+      }
+      if (fields.size() > RaceNo) fields[Tag] = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
+      loaded.push_back(std::move(fields));
+    }
+    if (changed) RewriteFile(path, JoinLines(lines));
+  } catch (const std::exception& error) {
+    services_.log.LogError(Result::Exception, "投票履歴 - 投票履歴データ読込", DescribeException(error));
+  }
+  return loaded;
+}
+
+QString ShushiBook::JudgeTohyoLine(const QString& line) {
+  QStringList fields = SplitCommaList(line);
+  return JudgeFields(fields) ? JoinCommaList(fields) : line;
+}
+
+bool ShushiBook::JudgeFields(QStringList& line) {
+  try {
+    if (!HasLegs(line)) return false;
+    // Changed on a copy, so that a line that fails stays as it was.
+    QStringList fields = line;
+    while (fields.size() < DayFileField::Count) fields << "0";
+    const bool padded = fields.size() != line.size();
+    if (fields[Judged] == "1") {
+      line = std::move(fields);
+      return padded;
+    }
+
+    const auto type = static_cast<Kakeshiki>(fields[Type].toInt());
+    const Yen units = fields[Units].toLongLong();
+    const std::vector<Kumiban> combinations =
+        ExpandKaime(type, fields[Method], fields[Multi] == "1", LegsOfFlags(QStringView(fields[LegFlags])));
+    bool changed = padded;
+    if (fields[Combinations] == "0") {
+      // A normal bet buys its one combination even where its legs are not as they should be.
+      const auto count = std::max<qsizetype>(std::ssize(combinations), fields[Method] == "0" ? 1 : 0);
+      fields[Combinations] = QString::number(count);
+      fields[Purchase] = QString::number(units * count * BetUnit);
+      changed = true;
+    }
+
+    const SjisView record = PayoutRecord(fields[RaceDate] + fields[JoCode] + fields[RaceNo]);
+    if (!record.empty() && IsOffered(type)) {
+      const Judgement judgement = Judge(type, combinations, units, record);
+      fields[Judged] = "1";
+      fields[Hits] = QString::number(judgement.hits);
+      fields[Payout] = QString::number(judgement.payout);
+      fields[RefundCount] = QString::number(judgement.refunds);
+      fields[Refund] = QString::number(judgement.refund);
+      changed = true;
+    }
+    line = std::move(fields);
+    return changed;
+  } catch (const std::exception& error) {
+    services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), JoinCommaList(line));
+    return false;
+  }
+}
+
+std::vector<Kumiban> ShushiBook::ExpandKaime(Kakeshiki type, const QString& method, bool multi, const Legs& legs) {
+  const int code = method.isEmpty() ? -1 : CharToNumber(method.front());
+  if (method.size() != 1 || code < 0 || code > static_cast<int>(Hoshiki::TwoAxesMulti)) return {};
+  // Only the normal bet takes a single horse from leg 1; other methods of 単勝 and 複勝 come as such lines too.
+  if (LegCount(type) == 1 && legs[0].size() != 1) return {};
+  return CombinationsOf({type, static_cast<Hoshiki>(code), legs, multi});
+}
+
+SjisView ShushiBook::PayoutRecord(const QString& raceKey) {
+  // A race without payouts is looked up again, since they may have come in since.
+  if (raceKey != cachedKey_ || !cachedRecord_ || cachedRecord_->empty()) {
+    Sjis buffer;
+    const Result found = THaito(services_).ReadHaito(RaceKey::Parse(Sjis::FromText(raceKey)), buffer);
+    cachedKey_ = raceKey;
+    cachedRecord_ = found == Result::Ok ? buffer : Sjis();
+  }
+  return *cachedRecord_;
+}
+
+std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
+                                            const std::optional<DetailCondition>& condition) {
+  // By race; the lines of a race keep the order in which they were bought.
+  std::ranges::stable_sort(lines, {}, [](const QStringList& fields) { return fields[Tag]; });
+  std::vector<_DetailBetInfo> details;
+  for (QStringList& fields : lines) {
+    if (!HasLegs(fields) || (condition && !IsKept(fields, *condition))) continue;
+    while (fields.size() < DayFileField::Count) fields << "0";
+    _DetailBetInfo& detail = details.emplace_back();
+    detail.raceDate = fields[RaceDate];
+    detail.joCode = fields[JoCode];
+    detail.raceNo = fields[RaceNo].toInt();
+    detail.receiptNo = fields[ReceiptNo];
+    detail.betTime = fields[BetTime];
+    detail.type = static_cast<Kakeshiki>(fields[Type].toInt());
+    detail.method = fields[Method];
+    detail.legs = LegsOfFlags(QStringView(fields[LegFlags]));
+    detail.multi = fields[Multi] == "1";
+    detail.unitPrice = fields[Units].toLongLong() * BetUnit;
+    detail.combinations = fields[Combinations].toInt();
+    detail.judged = fields[Judged] == "1";
+    detail.purchase = fields[Purchase].toLongLong();
+    detail.payout = fields[Payout].toLongLong();
+    detail.refund = fields[Refund].toLongLong();
+  }
+  return details;
+}
+
+void SumRaceWork(ShushiResult& result) {
+  result.races.clear();
+  result.totals = {};
+  for (const _DetailBetInfo& detail : result.details) {
+    if (result.races.empty() || !SameRace(detail, result.races.back()))
+      result.races.push_back({.raceDate = detail.raceDate, .joCode = detail.joCode, .raceNo = detail.raceNo});
+    _RaceBetInfo& race = result.races.back();
+    race.hit = race.hit || detail.payout > 0;
+    ++race.betLines;
+    race.combinations += detail.combinations;
+    race.purchase += detail.purchase;
+    race.refund += detail.refund;
+    race.payout += detail.payout;
+    race.judged = race.judged || detail.judged;
+  }
+  ShushiTotals& totals = result.totals;
+  for (const _RaceBetInfo& race : result.races) {
+    ++totals.races;
+    totals.racesNotRefunded += race.purchase != race.refund;
+    totals.racesHit += race.hit;
+    if (!race.judged) continue;
+    totals.purchase += race.purchase;
+    totals.refund += race.refund;
+    totals.payout += race.payout;
+  }
+}
+
+QString HoshikiName(Kakeshiki type, const QString& method) {
+  static const QStringList pairs{"", "ﾌｫｰﾒｰｼｮﾝ", "BOX", "流し"};
+  static const QStringList umatan{"", "ﾌｫｰﾒｰｼｮﾝ", "BOX", "1着流し", "2着流し"};
+  static const QStringList sanrenpuku{"", "ﾌｫｰﾒｰｼｮﾝ",  "BOX", "軸1頭流し", "",
+                                      "", "軸2頭流し", "",    "",          "軸1頭流しマルチ"};
+  static const QStringList sanrentan{
+      "",          "ﾌｫｰﾒｰｼｮﾝ",  "BOX",       "1着流し",         "2着流し",        "3着流し",
+      "1-2着流し", "1-3着流し", "2-3着流し", "軸1頭流しマルチ", "軸2頭流しマルチ"};
+  const QStringList* names = nullptr;
+  switch (type) {
+    case Kakeshiki::Wakuren:
+    case Kakeshiki::Umaren:
+    case Kakeshiki::Wide: names = &pairs; break;
+    case Kakeshiki::Umatan: names = &umatan; break;
+    case Kakeshiki::Sanrenpuku: names = &sanrenpuku; break;
+    case Kakeshiki::Sanrentan: names = &sanrentan; break;
+    default: return {};
+  }
+  const int code = method.size() == 1 ? CharToNumber(method.front()) : -1;
+  return code >= 0 && code < names->size() ? (*names)[code] : QString();
+}
+
+QString KaimeText(const _DetailBetInfo& detail) {
+  QString text = KakeshikiName(detail.type) + ' ' + HoshikiName(detail.type, detail.method) + ' ' +
+                 KaimeTextFromFlags(detail.type, detail.legs);
+  if (detail.multi) text += " マルチ";
+  return text;
+}
+
+}  // namespace sorvane

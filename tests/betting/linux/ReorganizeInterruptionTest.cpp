@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "sorvane/betting/IpatUtility.h"
+#include "sorvane/foundation/CommaList.h"
+#include "sorvane/foundation/Files.h"
+#include "tests/support/Sandbox.h"
+#include "tests/support/linux/FileFaults.h"
+
+namespace sorvane {
+namespace {
+
+const QString Legs(54, '0');
+const QString Bet1 = "BETGATELOG001,20240601,0000,10:05,00,20240601,05,11,1,0," + Legs + ",0,1,ABC*****,1";
+const QString Bet2 = "BETGATELOG001,20240601,0000,10:06,00,20240602,05,01,1,0," + Legs + ",0,3,ABC*****,1";
+const QString Bet3 = "XRAKULOG001,20240601,0000,10:07,00,20240601,44,01,1,0," + Legs + ",0,2,ABC*****,1";
+
+// Every line of the day files without its origin, by day file.
+std::map<QString, QStringList> Books(const QString& folder) {
+  std::map<QString, QStringList> books;
+  for (const auto& [raceDate, kind] : {std::pair("20240601", DayFileKind::Central),
+                                       {"20240602", DayFileKind::Central},
+                                       {"20240601", DayFileKind::Regional}}) {
+    const QString path = DayFilePath(folder, kind, raceDate);
+    if (!FileExists(path)) continue;
+    for (const Sjis& line : ReadLines(path)) books[path] << SplitCommaList(line.ToText()).mid(0, 15).join(',');
+  }
+  return books;
+}
+
+TEST(ReorganizeInterruption, EveryBetEndsUpInTheBooksExactlyOnce) {
+  const NoDiskWaits quick;
+  for (int n = 1;; ++n) {
+    Sandbox box;
+    const QString folder = box.Path("TohyoLog");
+    // Two equal bets that were both bought, in two requests.
+    RewriteFile(folder + "/ipat240601100500.log", Sjis::FromText(Bet1 + "\r\n" + Bet1 + "\r\n" + Bet2 + "\r\n"));
+    RewriteFile(folder + "/ipat240601100700.log", Sjis::FromText(Bet1 + "\r\n"));
+    RewriteFile(folder + "/nar240601100600.log", Sjis::FromText(Bet3 + "\r\n"));
+    const QString earlier = DayFilePath(folder, DayFileKind::Central, "20240601");
+    RewriteFile(earlier, Sjis::FromText(Bet2 + "\r\n"));
+
+    const bool interrupted = InterruptAt(n, Fault::Kill, folder, [&] { (void)ReorganizeBetLogs(folder, box.log); });
+    ASSERT_EQ(ReorganizeBetLogs(folder, box.log), Result::Ok) << n;
+
+    const auto books = Books(folder);
+    ASSERT_EQ(books.size(), 3) << n;
+    EXPECT_EQ(books.at(earlier), QStringList({Bet2, Bet1, Bet1, Bet1})) << n;
+    EXPECT_EQ(books.at(DayFilePath(folder, DayFileKind::Central, "20240602")), QStringList(Bet2)) << n;
+    EXPECT_EQ(books.at(DayFilePath(folder, DayFileKind::Regional, "20240601")), QStringList(Bet3)) << n;
+    EXPECT_EQ(ListFiles(folder), QStringList()) << n;
+    if (!interrupted) break;
+  }
+}
+
+}  // namespace
+}  // namespace sorvane
