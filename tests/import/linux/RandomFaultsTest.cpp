@@ -151,7 +151,7 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
 }
 
 std::string NameOf(const testing::TestParamInfo<std::tuple<Job, Fault>>& info) {
-  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == Fault::Kill ? "Killed" : "DiskFull");
+  return std::string(std::get<0>(info.param).name) + NameOf(std::get<1>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, RandomFault,
