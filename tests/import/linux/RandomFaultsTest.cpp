@@ -125,8 +125,12 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
     const int n = std::uniform_int_distribution(1, operations)(random);
     // A program that met a full disk may go on once there is room again, rather than start anew.
     const bool goesOn = fault != Fault::Kill && std::bernoulli_distribution()(random);
+    // And the next start may meet the same fault again, at a moment of its own.
+    const int again =
+        std::bernoulli_distribution(0.3)(random) ? std::uniform_int_distribution(1, operations)(random) : 0;
     SCOPED_TRACE(testing::Message() << "seed " << seed << ": operation " << n << " of " << operations
-                                    << (goesOn ? ", then the same run again" : ""));
+                                    << (goesOn ? ", then the same run again" : "")
+                                    << (again > 0 ? ", and operation " + std::to_string(again) + " of the next" : ""));
 
     ImportSandbox sandbox;
     CopySandbox(start, sandbox);
@@ -135,6 +139,15 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
       if (goesOn) job.run(sandbox);
       if (!hit) throw std::logic_error("the job ended before the fault");
     }));
+    if (again > 0) {
+      ASSERT_TRUE(InChild([&] {
+        sandbox.config.LoadConfig();
+        std::ignore = InterruptAt(again, fault, sandbox.Path("."), [&] {
+          std::ignore = FinishLeftOverWork(sandbox.services, sandbox.monitor);
+          job.run(sandbox);
+        });
+      }));
+    }
 
     // This process has not touched the store, so with the settings read anew it is the next start.
     sandbox.config.LoadConfig();
@@ -144,7 +157,8 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
     }
     job.run(sandbox);
     EXPECT_EQ(QDir(sandbox.Path("Temp")).entryList(QDir::Files), QStringList());
-    EXPECT_FALSE(sandbox.config.SEImportFlg || sandbox.config.SDImportFlg || sandbox.config.SKImportFlg);
+    EXPECT_FALSE(sandbox.config.SEImportFlg || sandbox.config.SDImportFlg || sandbox.config.SKImportFlg ||
+                 sandbox.config.CodeChangeUndoFlg);
     ASSERT_EQ(FirstDifference(sandbox.Contents(), expected), "");
     EXPECT_EQ(sandbox.messenger.shown, QStringList());
   }
