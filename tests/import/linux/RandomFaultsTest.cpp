@@ -9,9 +9,12 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include <QPushButton>
 
+#include "sorvane/foundation/ClassReadStructure.h"
+#include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/foundation/ui/FormIndexRemake.h"
 #include "tests/import/ImportFixture.h"
 #include "tests/support/BoxAnswerer.h"
@@ -22,12 +25,14 @@ namespace {
 
 using enum LinkKind;
 
-// One long job, from the state that `prepare` brings a sandbox to. Both do the same in every sandbox.
+// One long job, from the state that `prepare` brings a sandbox to, and what the next start does to finish it. They do
+// the same in every sandbox.
 struct Job {
   const char* name;
   void (*prepare)(ImportSandbox&);
   void (*run)(ImportSandbox&);
-  bool soundBeforeItsRerun;  // the job changes no record, so the store must read right even before it runs again
+  void (*finish)(ImportSandbox&);
+  bool soundBeforeItsFinish;  // the job changes no record, so the store must read right even before it is finished
 };
 
 void PrintTo(const Job& job, std::ostream* out) { *out << job.name; }
@@ -42,6 +47,25 @@ void SetUpAWeekAgo(ImportSandbox& sandbox) {
   for (const LinkKind link : {Central, Regional}) sandbox.RunSetup(link);
   sandbox.clock.now = now;
   sandbox.Publish();
+}
+
+// The same, brought up to date, and then a jockey's code that is handed on to another at once: a runner changed twice
+// would show.
+void SetUpAWeekAgoAndHandOnACode(ImportSandbox& sandbox) {
+  SetUpAWeekAgo(sandbox);
+  sandbox.RunDifferential(Regional);
+  std::set<int> codes;
+  for (const IndexLine& line : sandbox.store.ListIndex(RecordKind::SE, {})) {
+    codes.insert(sandbox.store.Read(line)[SE::KisyuCode].ToInt());
+    if (codes.size() == 2) break;
+  }
+  ASSERT_EQ(codes.size(), 2);
+  const auto change = [](int oldCode, int newCode) {
+    return MakeRecord(
+        SjisView("CD120240601KS") + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
+        CD::Length);
+  };
+  sandbox.Deliver(Regional, "CHAN", change(*codes.begin(), 99001) + change(*codes.rbegin(), *codes.begin()));
 }
 
 void SetUpBoth(ImportSandbox& sandbox) {
@@ -60,13 +84,19 @@ void RemakeIndexes(ImportSandbox& sandbox) {
   form.findChild<QPushButton*>("btnExec")->click();
 }
 
+void SetUpCentral(ImportSandbox& in) { in.RunSetup(Central); }
+void SetUpRegional(ImportSandbox& in) { in.RunSetup(Regional); }
+void ImportCentral(ImportSandbox& in) { in.RunDifferential(Central); }
+void ImportRegional(ImportSandbox& in) { in.RunDifferential(Regional); }
+
 const Job Jobs[]{
-    {"CentralSetup", Publish, [](ImportSandbox& in) { in.RunSetup(Central); }, false},
-    {"RegionalSetup", Publish, [](ImportSandbox& in) { in.RunSetup(Regional); }, false},
-    {"CentralDifferential", SetUpAWeekAgo, [](ImportSandbox& in) { in.RunDifferential(Central); }, false},
-    {"RegionalDifferential", SetUpAWeekAgo, [](ImportSandbox& in) { in.RunDifferential(Regional); }, false},
-    {"CodeChanges", SetUpAWeekAgo, ImportCodeChanges, false},
-    {"IndexRemaking", SetUpBoth, RemakeIndexes, true},
+    {"CentralSetup", Publish, SetUpCentral, SetUpCentral, false},
+    {"RegionalSetup", Publish, SetUpRegional, SetUpRegional, false},
+    {"CentralDifferential", SetUpAWeekAgo, ImportCentral, ImportCentral, false},
+    {"RegionalDifferential", SetUpAWeekAgo, ImportRegional, ImportRegional, false},
+    {"CodeChanges", SetUpAWeekAgo, ImportCodeChanges, ImportCodeChanges, false},
+    {"HandedOnCode", SetUpAWeekAgoAndHandOnACode, ImportRegional, ImportRegional, false},
+    {"IndexRemaking", SetUpBoth, RemakeIndexes, RemakeIndexes, true},
 };
 
 int FromEnvironment(const char* name, int otherwise) {
@@ -144,7 +174,7 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
         sandbox.config.LoadConfig();
         std::ignore = InterruptAt(again, fault, sandbox.Path("."), [&] {
           std::ignore = FinishLeftOverWork(sandbox.services, sandbox.monitor);
-          job.run(sandbox);
+          job.finish(sandbox);
         });
       }));
     }
@@ -152,10 +182,10 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
     // This process has not touched the store, so with the settings read anew it is the next start.
     sandbox.config.LoadConfig();
     ASSERT_EQ(FinishLeftOverWork(sandbox.services, sandbox.monitor), Result::Ok);
-    if (job.soundBeforeItsRerun) {
+    if (job.soundBeforeItsFinish) {
       ASSERT_EQ(FirstDifference(sandbox.Contents(), expected), "");
     }
-    job.run(sandbox);
+    job.finish(sandbox);
     EXPECT_EQ(QDir(sandbox.Path("Temp")).entryList(QDir::Files), QStringList());
     EXPECT_FALSE(sandbox.config.SEImportFlg || sandbox.config.SDImportFlg || sandbox.config.SKImportFlg ||
                  sandbox.config.CodeChangeUndoFlg);
