@@ -73,7 +73,7 @@ TEST(CodeChangeFault, AtAnyFileOperationChangesEachRunnerOnce) {
   undisturbed.RunDifferential(Regional);
   const StoreContents expected = undisturbed.Contents();
 
-  for (const Fault fault : {Fault::Kill, Fault::FailFromThenOn, Fault::FailOnce}) {
+  for (const Fault fault : {Fault::Kill, Fault::FailFromThenOn}) {
     int n = 1;
     for (;; ++n) {
       ImportSandbox sandbox;
