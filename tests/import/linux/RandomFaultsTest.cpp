@@ -1,5 +1,5 @@
 // Kills each long job of the store, or fills the disk under it, at moments that a seed picks, and lets the next start
-// do it again: the store must end as the same job leaves it undisturbed.
+// finish it: the store must end as the same job leaves it undisturbed.
 //
 // A few seeds run with every test run. For a soak, set SORVANE_FAULT_SEEDS to how many seeds each job and fault is to
 // get, and SORVANE_FAULT_FIRST_SEED to start elsewhere (to repeat a seed that failed, say).
