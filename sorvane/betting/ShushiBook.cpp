@@ -74,7 +74,20 @@ Judgement Judge(Kakeshiki type, const std::vector<Kumiban>& combinations, Yen un
   return judgement;
 }
 
-bool HasLegs(const QStringList& fields) { return fields.size() > LegFlags && !fields[LegFlags].isEmpty(); }
+// Whether `text` is a whole number of at most `digits` digits.
+bool IsCount(const QString& text, int digits) {
+  return !text.isEmpty() && text.size() <= digits && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+}
+
+// A line as a log or a day file writes it: legs, a count of units, and sums of money. A line whose units or sums are
+// beyond any bet (so large that working with them would overflow) is damaged: it counts nothing and is left as it is.
+bool IsSound(const QStringList& fields) {
+  constexpr int UnitDigits = 9;
+  constexpr int MoneyDigits = 15;
+  if (fields.size() <= Units || fields[LegFlags].isEmpty() || !IsCount(fields[Units], UnitDigits)) return false;
+  return std::ranges::all_of(std::array{Purchase, Payout, Refund},
+                             [&](int field) { return field >= fields.size() || IsCount(fields[field], MoneyDigits); });
+}
 
 bool SameRace(const _DetailBetInfo& detail, const _RaceBetInfo& race) {
   return detail.raceDate == race.raceDate && detail.joCode == race.joCode && detail.raceNo == race.raceNo;
@@ -167,7 +180,7 @@ QString ShushiBook::JudgeTohyoLine(const QString& line) {
 
 bool ShushiBook::JudgeFields(QStringList& line) {
   try {
-    if (!HasLegs(line)) return false;
+    if (!IsSound(line)) return false;
     // Changed on a copy, so that a line that fails stays as it was.
     QStringList fields = line;
     while (fields.size() < DayFileField::Count) fields << "0";
@@ -233,7 +246,7 @@ std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
   std::ranges::stable_sort(lines, {}, [](const QStringList& fields) { return fields[Tag]; });
   std::vector<_DetailBetInfo> details;
   for (QStringList& fields : lines) {
-    if (!HasLegs(fields) || (condition && !IsKept(fields, *condition))) continue;
+    if (!IsSound(fields) || (condition && !IsKept(fields, *condition))) continue;
     while (fields.size() < DayFileField::Count) fields << "0";
     _DetailBetInfo& detail = details.emplace_back();
     detail.raceDate = fields[RaceDate];

@@ -99,7 +99,8 @@ class ShushiBook {
   std::vector<QStringList> LoadShushiDay(const QString& raceDate, DayFileKind kind);
 
   // The line of a day file after counting its combinations and, when the race's payouts exist, judging it. A line
-  // without legs, or judged already, comes back as it was but for its missing fields.
+  // judged already comes back as it was but for its missing fields; a damaged one (without legs, or with units or sums
+  // that no bet has) as it was.
   QString JudgeTohyoLine(const QString& line);
 
   // The combinations that a logged line buys; none for a method that its type does not have.
@@ -118,8 +119,7 @@ class ShushiBook {
   std::optional<Sjis> cachedRecord_;
 };
 
-// The fields of the search lines, sorted, as details. Lines without legs, and those that the condition drops, are left
-// out.
+// The fields of the search lines, sorted, as details. Damaged lines, and those that the condition drops, are left out.
 std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
                                             const std::optional<DetailCondition>& condition);
 // The races of the details, which come by race, and their totals.

@@ -6,6 +6,7 @@
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/DataPaths.h"
+#include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Messenger.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/foundation/jString.h"
@@ -42,13 +43,34 @@ Sjis DetailOf(SjisView record) {
   return Sjis(type == "RA" || type == "SE" || type == "HR" || type == "SK" ? record.Left(30) : record);
 }
 
-// The step at which opening `path` for writing fails; null when it opens.
-const char* FailingOpeningStep(const QString& path, bool secondCopy) {
+// Whether a line could be added to the file, which is left as it was.
+bool CanAppendTo(const QString& path) {
+  const bool existed = QFileInfo::exists(path);
+  try {
+    EnsureFolder(QFileInfo(path).path());
+  } catch (const FileError&) {
+    return false;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::Append)) return false;
+  file.close();
+  return existed || file.remove();
+}
+
+// The step of opening a record file at which writing `record` to `path` fails, in the order in which the store takes
+// them; null when every step succeeds, so that it was the writing itself that failed.
+const char* FailingOpeningStep(const Services& services, RecordKind kind, const QString& path, bool setupMode,
+                               bool secondCopy) {
+  // A set-up lists a file to be sorted before its first record goes in.
+  if (setupMode && !CanAppendTo(SortRefugePath(services.config.ProgramFolder))) return "更新ファイル追加前";
   const QFileInfo file(path);
   if (!QFileInfo(file.path()).isDir()) return "ディレクトリ作成前";
   if (!file.exists()) return "ファイル作成前";
-  if (QFile(path).open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return nullptr;
-  return secondCopy ? "fs2初期化前" : "fs初期化前";
+  QFile stream(path);
+  if (!stream.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) return secondCopy ? "fs2初期化前" : "fs初期化前";
+  // Outside a set-up, a day file is merged into in memory, so it is read whole first.
+  if (!setupMode && !IsIndexed(kind) && stream.readAll().size() != stream.size()) return "ファイル読込前";
+  return nullptr;
 }
 
 }  // namespace
@@ -175,7 +197,7 @@ bool TTables::ShowOpeningFailure(SjisView record) {
   if (!kind) return false;
   const Sjis stored = kind == RecordKind::SK ? BuildSKRecord(record) : Sjis(record);
   const QString path = GetRecordFileName(services_.config.ProgramFolder, *kind, stored);
-  const char* step = FailingOpeningStep(path, onSecondCopy_);
+  const char* step = FailingOpeningStep(services_, *kind, path, setupMode_, onSecondCopy_);
   if (!step) return false;
   services_.messenger.Error("例外発生\r\n" + Operation(onSecondCopy_ ? "OpenOutFile2" : "OpenOutFile") +
                             "\r\nファイル名 = " + path + "\r\n" + step + "\r\n" + HeadText(record));

@@ -160,7 +160,8 @@ void TRace::SetMarks(ShisuKind kind) {
 }
 
 void TRace::RankBySogoShisu() {
-  const auto ranks = RankRunners(Runners(), ShisuKind::Sogo, 0);
+  // A runner without an index comes after all that have one, also after negative ones, as on the card.
+  const auto ranks = RankRunners(Runners(), ShisuKind::Sogo, NoValue);
   for (int i = 0; i < Tosu(); ++i) members_[i].sogoRank = ranks[i];
 }
 

@@ -11,9 +11,9 @@
 #include "sorvane/foundation/Monitor.h"
 #include "sorvane/foundation/Numbers.h"
 #include "sorvane/race/ClassRace.h"
-#include "sorvane/race/FactorTotals.h"
 #include "sorvane/race/ReferenceTables.h"
 #include "standin/racing/Market.h"
+#include "tests/betting/FactorTables.h"
 #include "tests/support/world/ImportedSandbox.h"
 
 namespace sorvane {
@@ -251,19 +251,6 @@ QString CardLine(const TRace& card, int umaban) {
     line += shisu.empty() ? QString(width, ' ') : Format(width == 5 ? "%5.1f" : "%4.1f", shisu.ValueOr(0));
   }
   return line;
-}
-
-// Tables of all four factors from the sandbox's races, with bloodlines by the dam's line as far as 母父父父.
-void MakeFactorTables(const Services& services, ReferenceTables& tables, DateRange range) {
-  TotalsConditions conditions{.range = range, .minimumRuns = 1, .options = {.sireKind = 1, .damKind = 3}};
-  FactorTotals totals(services, tables);
-  ProgressMonitor unwatched;
-  for (const Factor factor : AllFactors) {
-    conditions.factor = factor;
-    ASSERT_EQ(totals.Run(conditions, unwatched), Result::Ok);
-    RewriteFile(tables.FactorPath(factor), JoinLines(totals.Lines()));
-  }
-  tables.LoadAll();
 }
 
 TEST_F(BakenSimulationTest, TheLogShowsEachRaceWithTheRanksAndIndicesOfTheRaceCard) {

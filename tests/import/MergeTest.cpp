@@ -132,6 +132,28 @@ TEST_F(Merge, AFileThatCannotBeWrittenHoldsItsTimestampBack) {
   EXPECT_EQ(ReadFile(Path("Data/SE/202.DAT")), MakeRunner(3, "2020100003"));
 }
 
+TEST_F(Merge, TheBoxOfAFileThatCannotBeOpenedNamesTheStepThatFailed) {
+  const struct {
+    bool setup;
+    const char* obstacle;  // a folder where a file belongs
+    const char* step;
+  } cases[]{
+      {true, "Temp/SortRefuge.dat", "更新ファイル追加前"},
+      {false, "Data/O1/2024/0601.DAT", "fs初期化前"},
+  };
+  for (const auto& [setup, obstacle, step] : cases) {
+    SCOPED_TRACE(obstacle);
+    ImportSandbox sandbox;
+    sandbox.Deliver(Central, "RACE", MakeRecord(RaceHeadOf("O1", "1"), OddsRecord::Lengths[0]));
+    ASSERT_TRUE(QDir().mkpath(sandbox.Path(obstacle)));
+    setup ? sandbox.RunSetup(Central) : sandbox.RunDifferential(Central);
+    ASSERT_FALSE(sandbox.messenger.shown.isEmpty());
+    EXPECT_TRUE(sandbox.messenger.shown[0].startsWith("例外発生\r\nClassTablesJV - OpenOutFile\r\nファイル名 = " +
+                                                      sandbox.Path("Data/O1/2024/0601.DAT") + "\r\n" + step + "\r\nO1"))
+        << sandbox.messenger.shown[0].toStdString();
+  }
+}
+
 TEST_F(Merge, OddsThatFailOnlyWhenWrittenBackHoldTheTimestampBackToo) {
   const QString before = config.GetLastFileTimestampJV("RACE");
   RewriteFile(Path("Data/O1"), "in the way");

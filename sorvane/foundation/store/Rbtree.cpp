@@ -1,5 +1,6 @@
 #include "sorvane/foundation/store/Rbtree.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <QScopeGuard>
@@ -36,13 +37,21 @@ bool TRbtree::IsFileInOrder() {
   return true;
 }
 
+// The nodes are made first and put in key order, so that each insertion walks a path that is still in the cache and
+// the tree lies in memory in the order in which SaveToFile visits it. The records of a repeated key still meet in the
+// order of the file.
 void TRbtree::LoadFromFile() {
   nodes_.reserve(static_cast<std::size_t>(file_.Count()) + 2);
   nodes_.assign(2, TNode{.child = {Sentinel, Sentinel}});
-  for (int position = 0; position < file_.Count(); ++position) {
-    TNode& node = Insert(KeyAt(position), position);
-    const bool repeated = node.position != position;
-    if (repeated && kind_.duplicates &&
+  for (int position = 0; position < file_.Count(); ++position)
+    nodes_.push_back({KeyAt(position), {Sentinel, Sentinel}, position, true});
+  std::sort(nodes_.begin() + 2, nodes_.end(),
+            [](const TNode& a, const TNode& b) { return std::tie(a.key, a.position) < std::tie(b.key, b.position); });
+
+  for (int candidate = 2; candidate < std::ssize(nodes_); ++candidate) {
+    TNode& node = Insert(candidate);
+    const int position = Node(candidate).position;
+    if (node.position != position && kind_.duplicates &&
         Supersedes(*kind_.duplicates, file_.Peek(node.position), reader_.At(position))) {
       node.position = position;
     }
@@ -92,7 +101,8 @@ TRbtree::Key TRbtree::KeyAt(int position) {
   return key;
 }
 
-TRbtree::TNode& TRbtree::Insert(const Key& key, int position) {
+TRbtree::TNode& TRbtree::Insert(int candidate) {
+  const Key key = Node(candidate).key;
   Walk walk{Head, Head, Head, Head};
   for (;;) {
     walk = {ChildToward(key, walk.node), walk.node, walk.parent, walk.grandparent};
@@ -101,10 +111,9 @@ TRbtree::TNode& TRbtree::Insert(const Key& key, int position) {
     if (node.key == key) return node;
     if (Node(node.child[0]).red && Node(node.child[1]).red) Split(key, walk);
   }
-  walk.node = ChildToward(key, walk.parent) = static_cast<int>(nodes_.size());
-  nodes_.push_back({key, {Sentinel, Sentinel}, position, true});
+  walk.node = ChildToward(key, walk.parent) = candidate;
   Split(key, walk);
-  return nodes_.back();
+  return Node(candidate);
 }
 
 void TRbtree::Split(const Key& key, Walk& walk) {

@@ -64,8 +64,9 @@ class TRbtree {
 
   TNode& Node(int node) { return nodes_[static_cast<std::size_t>(node)]; }
   Key KeyAt(int position);
-  // The node with this key; a new one that holds `position` when there is none.
-  TNode& Insert(const Key& key, int position);
+  // The node with the key of node `candidate`, which is not in the tree yet; `candidate` itself, put in, when there is
+  // none.
+  TNode& Insert(int candidate);
   void Split(const Key& key, Walk& walk);
   int Rotate(const Key& key, int top);
   bool IsRightOf(const Key& key, int node) { return node == Head || Node(node).key <= key; }
