@@ -100,6 +100,8 @@ struct Settings {
   bool HRImportFlg = false;
   bool HNImportFlg = false;
   bool SKImportFlg = false;
+  // On while regional code changes have rewritten runners, and the run that fetched them has not saved its time stamp.
+  bool CodeChangeUndoFlg = false;
 
   // Windows beside the main window.
   bool ChildFormMaximize = false;

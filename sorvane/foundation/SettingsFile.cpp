@@ -109,7 +109,7 @@ void CurrentInformationKeys(const Section& section, Settings& settings) {
   KEY(RACENV), KEY(DIFNNV), KEY(YSCHNV), KEY(CHANNV);
   KEY(Date0B15JV), KEY(Date0B15NV), KEY(NotGetOddsJV), KEY(NotGetOddsNV);
   KEY(UMImportFlg), KEY(RAImportFlg), KEY(SEImportFlg), KEY(SDImportFlg);
-  KEY(HRImportFlg), KEY(HNImportFlg), KEY(SKImportFlg);
+  KEY(HRImportFlg), KEY(HNImportFlg), KEY(SKImportFlg), KEY(CodeChangeUndoFlg);
   section.Kept({"FormMainTop", "FormMainLeft"}, 0);
   section.Kept({"FormMainHeight"}, 740);
   section.Kept({"FormMainWidth"}, 1024);

@@ -100,7 +100,7 @@ Result TTables::ReflectRecord(SjisView record) {
 
 Result TTables::Finish(bool complete, bool durable) {
   try {
-    if (complete) codeChanges_.Apply(services_.store, monitor_);
+    if (complete) codeChanges_.Apply(services_, monitor_);
     refuge_.Flush();
     durable ? services_.store.Flush() : services_.store.WriteOut();
     return Result::Ok;

@@ -3,9 +3,15 @@
 #include <unordered_map>
 #include <utility>
 
+#include <QFile>
+
+#include "platform/Disk.h"
+#include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassReadStructure.h"
+#include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Monitor.h"
 #include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/foundation/Services.h"
 
 namespace sorvane {
 namespace {
@@ -29,6 +35,48 @@ Replacements ReplacementsOf(const Holders& holders) {
   return replacements;
 }
 
+// A line of Temp/CodeChanges.dat: the runner's kind, index key and codes as they were.
+namespace UndoLine {
+inline constexpr Field Kind{1, 2};
+inline constexpr Field Key{3, 24};  // as long for SE and SD
+inline constexpr Field KisyuCode{27, SE::KisyuCode.length};
+inline constexpr Field TrainerCode{KisyuCode.End() + 1, SE::TrainerCode.length};
+inline constexpr int Length = TrainerCode.End();
+}  // namespace UndoLine
+
+QString UndoPath(const Services& services) { return FindFile(services.config.ProgramFolder + "/Temp/CodeChanges.dat"); }
+
+// Takes the codes of runners before they change. Each line reaches the system before the change does, so that a kill
+// leaves every changed runner in the file.
+class UndoFile {
+ public:
+  explicit UndoFile(const Services& services) : services_(services), file_(UndoPath(services)) {}
+
+  void Add(RecordKind kind, SjisView runner) {
+    if (!file_.isOpen()) Open();
+    const Sjis line = (kind == RecordKind::SD ? SjisView("SD") : SjisView("SE")) +
+                      KeyOf(runner, FormatOf(kind).indexKey) + runner[SE::KisyuCode] + runner[SE::TrainerCode] + CrLf;
+    if (file_.write(line.data(), line.size()) != line.size()) throw FileError(file_);
+  }
+
+  // Before the rewritten runners are flushed.
+  void Flush() {
+    if (file_.isOpen() && !platform::FlushFile(file_)) throw FileError(file_);
+  }
+
+ private:
+  void Open() {
+    EnsureFile(file_.fileName());
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) throw FileError(file_);
+    // Without the setting on, the next start would not take the changes back.
+    services_.config.CodeChangeUndoFlg = true;
+    if (!services_.config.SaveConfig()) throw FileError(file_.fileName(), "設定ファイル書込エラー");
+  }
+
+  const Services& services_;
+  QFile file_;
+};
+
 void Replace(SjisView runner, Field field, const Replacements& replacements, std::optional<Sjis>& changed) {
   const auto found = replacements.find(runner[field]);
   if (found == replacements.end()) return;
@@ -51,23 +99,53 @@ void CodeChanges::Add(SjisView record) {
   std::ranges::copy(moved, std::back_inserter(holdersOf(newCode)));
 }
 
-void CodeChanges::Apply(TReadStructure& store, Monitor& monitor) {
+void CodeChanges::Apply(const Services& services, Monitor& monitor) {
   const Replacements jockeys = ReplacementsOf(std::exchange(jockeys_, {}));
   const Replacements trainers = ReplacementsOf(std::exchange(trainers_, {}));
   if (jockeys.empty() && trainers.empty()) return;
 
-  const auto change = [&](SjisView runner) {
-    std::ignore = monitor.ShouldStop();
-    std::optional<Sjis> changed;
-    Replace(runner, SE::KisyuCode, jockeys, changed);
-    Replace(runner, SE::TrainerCode, trainers, changed);
-    return changed;
+  UndoFile undo(services);
+  const auto update = [&](RecordKind kind, SjisView group) {
+    services.store.UpdateRecords(kind, group, [&](SjisView runner) {
+      std::ignore = monitor.ShouldStop();
+      std::optional<Sjis> changed;
+      Replace(runner, SE::KisyuCode, jockeys, changed);
+      Replace(runner, SE::TrainerCode, trainers, changed);
+      if (changed) undo.Add(kind, runner);
+      return changed;
+    });
   };
-  store.UpdateRecords(RecordKind::SE, YearlessGroup, change);
+  update(RecordKind::SE, YearlessGroup);
   for (int group = FirstGroup; group <= LastGroup; ++group) {
-    for (const RecordKind kind : {RecordKind::SE, RecordKind::SD})
-      store.UpdateRecords(kind, Sjis::FromNumber(group), change);
+    for (const RecordKind kind : {RecordKind::SE, RecordKind::SD}) update(kind, Sjis::FromNumber(group));
   }
+  undo.Flush();
+}
+
+void CodeChanges::Keep(const Services& services) {
+  services.config.CodeChangeUndoFlg = false;
+  // Else the next start takes the changes back, as the time stamp was not saved either.
+  if (!services.config.SaveConfig()) return;
+  QFile file(UndoPath(services));
+  if (file.exists() && !file.remove()) throw FileError(file);
+}
+
+void CodeChanges::Undo(const Services& services) {
+  const QString path = UndoPath(services);
+  if (services.config.CodeChangeUndoFlg && FileExists(path)) {
+    for (const Sjis& line : ReadLines(path)) {
+      // A kill may have cut the last line short; its runner had not changed yet.
+      if (line.size() != UndoLine::Length) continue;
+      const RecordKind kind = line[UndoLine::Kind] == "SD" ? RecordKind::SD : RecordKind::SE;
+      Sjis runner(services.store.Find(kind, line[UndoLine::Key]));
+      if (runner.empty()) continue;
+      runner.Put(SE::KisyuCode, line[UndoLine::KisyuCode]);
+      runner.Put(SE::TrainerCode, line[UndoLine::TrainerCode]);
+      services.store.Overwrite(kind, runner);
+    }
+    services.store.Flush();
+  }
+  if (services.config.CodeChangeUndoFlg || FileExists(path)) Keep(services);
 }
 
 }  // namespace sorvane

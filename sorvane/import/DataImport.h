@@ -23,8 +23,9 @@ inline constexpr char OddsDataSpec[] = "0B30";
 // Whether the link's control can be created.
 bool IsLinkInstalled(LinkKind kind, const QString& programFolder);
 
-// Sorts and indexes what a stopped, failed or killed set-up of either link left behind; quick when there is nothing.
-// The start-up does it once the store is open, and no import merges before it is done. A failure makes an error entry.
+// Sorts and indexes what a stopped, failed or killed set-up of either link left behind, and takes back the code changes
+// of an unfinished run; quick when there is nothing. The start-up does it once the store is open, and no import merges
+// before it is done. A failure makes an error entry.
 Result FinishLeftOverWork(const Services& services, ImportMonitor& monitor);
 
 // All that Sorvane does through one data link. The control is created on first use. No operation throws: where the

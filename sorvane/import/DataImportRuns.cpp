@@ -6,6 +6,7 @@
 #include "sorvane/foundation/ClassSortFileName.h"
 #include "sorvane/foundation/DataPaths.h"
 #include "sorvane/foundation/Files.h"
+#include "sorvane/import/CodeChanges.h"
 #include "sorvane/import/DataImport.h"
 #include "sorvane/import/ImportMonitor.h"
 #include "sorvane/import/Pedigree.h"
@@ -32,10 +33,11 @@ constexpr StartUpImport StartUpImports[]{
 
 bool EndsRun(Result result) { return result == Result::Serious || result == Result::Exception; }
 
-// Merging by key needs sorted files, so it waits for what a set-up has left.
+// Merging by key needs sorted files, and runners without the code changes of an unfinished run, so it waits for what a
+// set-up or that run has left.
 bool ReadyToMerge(const Services& services, ImportMonitor& monitor) {
-  return !FileExists(SortRefugePath(services.config.ProgramFolder)) ||
-         FinishLeftOverWork(services, monitor) == Result::Ok;
+  const bool leftOver = FileExists(SortRefugePath(services.config.ProgramFolder)) || services.config.CodeChangeUndoFlg;
+  return !leftOver || FinishLeftOverWork(services, monitor) == Result::Ok;
 }
 
 bool WriteBlocks(LinkControl& control, const Services& services, ImportMonitor& monitor) {
@@ -75,7 +77,9 @@ Result FinishLeftOverWork(const Services& services, ImportMonitor& monitor) {
   try {
     TSortFileName(services.store, monitor).SortRecordFiles();
     TMakeIndex(services.store, monitor).MakeIndexFiles();
-    return monitor.ShouldStop() ? Result::Cancelled : Result::Ok;
+    if (monitor.ShouldStop()) return Result::Cancelled;
+    CodeChanges::Undo(services);
+    return Result::Ok;
   } catch (const std::exception& error) {
     services.log.LogError(Result::Failure, "ClassSortFileName - ソート・インデックス作成", error.what());
     return Result::Failure;

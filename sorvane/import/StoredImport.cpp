@@ -5,6 +5,7 @@
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/import/ClassTables.h"
+#include "sorvane/import/CodeChanges.h"
 #include "sorvane/import/ImportMonitor.h"
 #include "sorvane/import/LinkControl.h"
 #include "sorvane/import/ReadLoop.h"
@@ -133,14 +134,19 @@ Result StoredImport::Conclude(const _ImportPara& para, Result download, int read
   }
 
   monitor_.AddLogLine("全件DBに反映されました");
-  // The runners that are still to come carry old codes too, so they must meet these changes again.
-  if (para.dataSpec == CodeChangeSpec && racesBehind_) return Result::Ok;
+  // The runners that are still to come carry old codes too: these changes are taken back at the next start, to be
+  // fetched and to meet them all again.
+  const bool codeChanges = para.dataSpec == CodeChangeSpec;
+  if (codeChanges && racesBehind_) return Result::Ok;
   const QString stamp = opened_.lastFileTimestamp.isEmpty() ? para.fromTime : opened_.lastFileTimestamp;
   if (control_.Kind() == LinkKind::Central)
     services_.config.SetLastFileTimestampJV(para.dataSpec, stamp);
   else
     services_.config.SetLastFileTimestampNV(para.dataSpec, stamp);
-  services_.config.SaveConfig();
+  if (codeChanges)
+    CodeChanges::Keep(services_);
+  else
+    services_.config.SaveConfig();
   return Result::Ok;
 }
 

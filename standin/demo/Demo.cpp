@@ -78,7 +78,7 @@ void EnterAccount(const IpatAccount& account) {
 
 }  // namespace
 
-Demo::Demo(const QString& programFolder) {
+Demo::Demo(const QString& programFolder) : uploadHost_(programFolder + "/Uploaded") {
   const platform::Clock clock;
   Say("Inventing racing up to tomorrow.");
   webHost_.Publish(PublishUpTo(clock.Today(), programFolder));
@@ -90,6 +90,9 @@ Demo::Demo(const QString& programFolder) {
   if (config.SetupKubunNAR != sorvane::SetupState::SetUp) ImportHistory(installation);
   MakeFactorTables(installation.services);
   config.MakerHost = config.PartnerHost = webHost_.Address();
+  config.UploadHost = uploadHost_.Address();
+  config.UploadUser = UploadHost::User;
+  config.UploadPassword = UploadHost::Password;  // Sorvane protects it as it starts
   if (!config.SaveConfig()) throw std::runtime_error("the settings could not be saved");
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "standin/ipat/IpatServer.h"
+#include "standin/web/UploadHost.h"
 #include "standin/web/WebHost.h"
 
 namespace standin {
@@ -18,6 +19,7 @@ class Demo {
  private:
   WebHost webHost_;
   IpatServer ipat_;
+  UploadHost uploadHost_;
 };
 
 }  // namespace standin

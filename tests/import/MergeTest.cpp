@@ -195,6 +195,30 @@ TEST_F(Merge, AppliesCodeChangesAsIfOneByOne) {
                                                          CodeChange("KS", 1, 5) + CodeChange("KS", 5, 6));
 }
 
+// Runners that a failed race fetch has yet to deliver carry old codes too: the changes are taken back and met again
+// with them, not applied twice to the runners stored already.
+TEST_F(Merge, CodeChangesMeetTheRunnersOfAFailedRaceFetchOnce) {
+  const auto runner = [](int umaban, SjisView horseId, int jockey) {
+    Sjis made = MakeRunner(umaban, horseId);
+    made.PutNumber(SE::KisyuCode, jockey);
+    return made;
+  };
+  Import(Regional, "RACE", runner(1, "2020100001", 2));
+  Deliver(Regional, "RACE", runner(2, "2020100002", 1));
+  Deliver(Regional, "CHAN", CodeChange("KS", 1, 5) + CodeChange("KS", 2, 1) + CodeChange("KS", 5, 6));
+  SetAnswer(Regional, "Open.RACE", "-111,ok");
+  RunDifferential(Regional);
+  EXPECT_TRUE(config.CodeChangeUndoFlg);
+  RunDifferential(Regional);
+
+  std::map<int, int> jockeys;
+  for (const IndexLine& line : store.ListIndex(RecordKind::SE, {}))
+    jockeys[store.Read(line)[SE::Umaban].ToInt()] = store.Read(line)[SE::KisyuCode].ToInt();
+  EXPECT_EQ(jockeys, (std::map<int, int>{{1, 1}, {2, 6}}));
+  EXPECT_FALSE(config.CodeChangeUndoFlg);
+  EXPECT_EQ(ListFiles(Path("Temp")), QStringList());
+}
+
 class Flash : public Merge {
  protected:
   static Sjis Line(SjisView type, SjisView place, SjisView rest = "") {

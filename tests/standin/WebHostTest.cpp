@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <QTemporaryDir>
+
+#include "platform/Ftp.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/race/KaisaiList.h"
 #include "sorvane/race/ReferenceLayouts.h"
 #include "sorvane/race/ReferenceTables.h"
+#include "standin/web/UploadHost.h"
 #include "standin/web/WebHost.h"
 #include "tests/support/world/ImportedSandbox.h"
 
@@ -29,6 +33,20 @@ TEST(WebHost, NamesRacesThatTheLinksDeliverAndGivesEachCourseItsReferenceTime) {
     EXPECT_GT(tables.KijunTenths(race[RA::JoCode] + race[RA::TrackCode] + race[RA::Kyori]), 0);
   }
   EXPECT_THAT(sandbox.messenger.shown, testing::IsEmpty());
+}
+
+TEST(UploadHost, KeepsWhatItsUserUploadsAndTurnsAWrongPasswordAway) {
+  const QTemporaryDir folder;
+  const standin::UploadHost host(folder.filePath("Uploaded"));
+
+  platform::FtpClient user(host.Address(), standin::UploadHost::User, standin::UploadHost::Password);
+  EXPECT_EQ(user.Upload("/SORVA20261229.txt", "line\r\n"), std::nullopt);
+  QFile kept(folder.filePath("Uploaded/SORVA20261229.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "line\r\n");
+
+  platform::FtpClient stranger(host.Address(), standin::UploadHost::User, "guess");
+  EXPECT_NE(stranger.Connect(), std::nullopt);
 }
 
 }  // namespace

@@ -165,9 +165,12 @@ TfrmShushiKanri::TfrmShushiKanri(const Services& services, QWidget* owner)
 
   resize(971, 579);
   RememberSize(services.config.FormShushiKanri);
-  splitter_->setSizes({services.config.ShushiKanriRaceHeight, height()});
   (void)ReorganizeBetLogs(BetLogFolder(services.config), services.log);
   show();
+  // Before the window is laid out the splitter would scale the stored height down to its share of a guess.
+  layout->activate();
+  const int raceHeight = services.config.ShushiKanriRaceHeight;
+  splitter_->setSizes({raceHeight, std::max(1, splitter_->height() - splitter_->handleWidth() - raceHeight)});
 }
 
 QWidget* TfrmShushiKanri::MakeSearchPanel() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -48,18 +49,23 @@ std::vector<Choice> ChoicesOf(Buttons buttons) {
 
 Answer ShowMessage(QWidget* parent, MessageKind kind, const QString& text, Buttons buttons) {
   const Look look = LookOf(kind);
-  QMessageBox box(look.icon, look.title, QString(text).replace("\r\n", "\n").replace('\r', '\n'), QMessageBox::NoButton,
-                  parent ? parent : QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);
-  box.setEnabled(true);  // also over a window that a long job has disabled
+  // On the heap and watched, since the window that owns the box may go while the box waits (the splash goes at the
+  // end of the start-up), and takes its children with it.
+  const QPointer<QMessageBox> box =
+      new QMessageBox(look.icon, look.title, QString(text).replace("\r\n", "\n").replace('\r', '\n'),
+                      QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
+  box->setTextFormat(Qt::PlainText);
+  box->setEnabled(true);  // also over a window that a long job has disabled
   const std::vector<Choice> choices = ChoicesOf(buttons);
-  for (const Choice& choice : choices) box.addButton(choice.button)->setText(choice.caption);
-  box.setDefaultButton(choices.front().button);
-  box.setEscapeButton(choices.back().button);
+  for (const Choice& choice : choices) box->addButton(choice.button)->setText(choice.caption);
+  box->setDefaultButton(choices.front().button);
+  box->setEscapeButton(choices.back().button);
 
   QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int pressed = box.exec();
+  const int pressed = box->exec();
   QApplication::restoreOverrideCursor();
+  if (!box) return choices.back().answer;
+  delete box.data();
   for (const Choice& choice : choices) {
     if (choice.button == pressed) return choice.answer;
   }

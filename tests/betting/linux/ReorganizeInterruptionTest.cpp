@@ -27,7 +27,10 @@ std::map<QString, QStringList> Books(const QString& folder) {
   return books;
 }
 
-TEST(ReorganizeInterruption, EveryBetEndsUpInTheBooksExactlyOnce) {
+class ReorganizeInterruption : public testing::TestWithParam<Fault> {};
+
+// A full disk fails every write from one moment on; the move is then run again, as once there is room.
+TEST_P(ReorganizeInterruption, EveryBetEndsUpInTheBooksExactlyOnce) {
   const NoDiskWaits quick;
   for (int n = 1;; ++n) {
     Sandbox box;
@@ -39,7 +42,7 @@ TEST(ReorganizeInterruption, EveryBetEndsUpInTheBooksExactlyOnce) {
     const QString earlier = DayFilePath(folder, DayFileKind::Central, "20240601");
     RewriteFile(earlier, Sjis::FromText(Bet2 + "\r\n"));
 
-    const bool interrupted = InterruptAt(n, Fault::Kill, folder, [&] { (void)ReorganizeBetLogs(folder, box.log); });
+    const bool interrupted = InterruptAt(n, GetParam(), folder, [&] { (void)ReorganizeBetLogs(folder, box.log); });
     ASSERT_EQ(ReorganizeBetLogs(folder, box.log), Result::Ok) << n;
 
     const auto books = Books(folder);
@@ -51,6 +54,10 @@ TEST(ReorganizeInterruption, EveryBetEndsUpInTheBooksExactlyOnce) {
     if (!interrupted) break;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachOperation, ReorganizeInterruption,
+                         testing::Values(Fault::Kill, Fault::FailFromThenOn, Fault::FailOnce),
+                         [](const testing::TestParamInfo<Fault>& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace sorvane

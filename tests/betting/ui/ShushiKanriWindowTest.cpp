@@ -115,5 +115,15 @@ TEST_F(ShushiKanriWindowTest, SearchesInDetailAndShowsTheBetsOfTheClickedRace) {
   EXPECT_EQ(config.ColShushiKanriDetail[4], 240);
 }
 
+TEST_F(ShushiKanriWindowTest, KeepsTheRacePaneAtItsStoredHeight) {
+  for (const int stored : {168, 240}) {
+    config.ShushiKanriRaceHeight = static_cast<std::uint16_t>(stored);
+    Open();
+    window->close();
+    window = nullptr;
+    EXPECT_EQ(config.ShushiKanriRaceHeight, stored);
+  }
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -48,5 +48,45 @@ INSTANTIATE_TEST_SUITE_P(Each, FileFault,
                          testing::Combine(testing::Values(Fault::FailOnce, Fault::FailFromThenOn, Fault::Kill),
                                           testing::Values(ImportMode::Setup, ImportMode::Differential)));
 
+Sjis CodeChange(int oldCode, int newCode) {
+  return MakeRecord(SjisView("CD120240601KS") + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
+                    CD::Length);
+}
+
+// The changes must meet each runner once: 2 takes the code that 1 gave up, so a runner met twice would end as 6.
+TEST(CodeChangeFault, AtAnyFileOperationChangesEachRunnerOnce) {
+  const auto prepare = [](ImportSandbox& sandbox) {
+    Sjis runners;
+    for (const auto& [umaban, horseId, jockey] :
+         {std::tuple(1, SjisView("0000000001"), 2), std::tuple(2, SjisView("2020100002"), 1)}) {
+      Sjis runner = MakeRunner(umaban, horseId);
+      runner.PutNumber(SE::KisyuCode, jockey);
+      runners += runner;
+    }
+    sandbox.Import(Regional, "RACE", runners);
+    sandbox.Deliver(Regional, "CHAN", CodeChange(1, 5) + CodeChange(2, 1) + CodeChange(5, 6));
+    sandbox.config.SaveConfig();
+  };
+  const NoDiskWaits quick;
+  ImportSandbox undisturbed;
+  prepare(undisturbed);
+  undisturbed.RunDifferential(Regional);
+  const StoreContents expected = undisturbed.Contents();
+
+  for (const Fault fault : {Fault::Kill, Fault::FailFromThenOn}) {
+    int n = 1;
+    for (;; ++n) {
+      ImportSandbox sandbox;
+      prepare(sandbox);
+      if (!InterruptAt(n, fault, sandbox.config.ProgramFolder, [&] { sandbox.RunDifferential(Regional); })) break;
+      if (fault == Fault::Kill) sandbox.config.LoadConfig();
+      sandbox.RunDifferential(Regional);
+      ASSERT_EQ(FirstDifference(sandbox.Contents(), expected), "") << "operation " << n;
+      ASSERT_FALSE(sandbox.config.CodeChangeUndoFlg) << "operation " << n;
+    }
+    EXPECT_GT(n, 20);
+  }
+}
+
 }  // namespace
 }  // namespace sorvane

@@ -78,6 +78,11 @@ bool RunInChild(const std::function<void()>& work) {
 
 }  // namespace
 
+const char* NameOf(Fault fault) {
+  constexpr const char* names[]{"FailedOnce", "DiskFull", "Killed"};
+  return names[static_cast<int>(fault)];
+}
+
 bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<void()>& work) {
   plan = Plan{QFileInfo(folder).canonicalFilePath().toStdString(), fault, n};
   const auto disarm = qScopeGuard([] { plan.reset(); });
@@ -88,6 +93,13 @@ bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<
     if (plan->counted < n) throw;
   }
   return plan->counted >= n;
+}
+
+int CountFileOperations(const QString& folder, const std::function<void()>& work) {
+  plan = Plan{QFileInfo(folder).canonicalFilePath().toStdString(), Fault::FailOnce, INT_MAX};
+  const auto disarm = qScopeGuard([] { plan.reset(); });
+  work();
+  return plan->counted;
 }
 
 NoDiskWaits::NoDiskWaits() { ++noDiskWaits; }

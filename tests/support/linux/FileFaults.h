@@ -20,9 +20,15 @@ enum class Fault {
   Kill,            // `work` runs in a child process: only its files remain
 };
 
+// "FailedOnce", "DiskFull" or "Killed", for the names of test cases.
+const char* NameOf(Fault fault);
+
 // Runs `work` with the fault at its operation number `n`, counted from 1; a write that is hit gets half its bytes
 // through. False when `work` ended before that. An exception that follows from the fault ends `work` quietly.
 bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<void()>& work);
+
+// The number of operations that `work` does below `folder`, counted as InterruptAt counts them.
+int CountFileOperations(const QString& folder, const std::function<void()>& work);
 
 // While one lives, flushing returns at once, so that hundreds of runs take no longer than a few. A kill loses nothing
 // by that; only a power cut would.
