@@ -13,7 +13,7 @@ namespace {
 class SimulationJokenTest : public testing::Test, protected Sandbox {
  protected:
   QString File(const char* text) {
-    const QString path = Path("rule.sim");
+    QString path = Path("rule.sim");
     RewriteFile(path, Sjis::FromText(text));
     return path;
   }

@@ -53,7 +53,7 @@ void ImportSandbox::SetTimestamps(const QString& stamp) {
 }
 
 QString ImportSandbox::Deliver(LinkKind link, const QString& dataSpec, SjisView records) {
-  const QString stamp = TimeStamp(clock.Now().addSecs(++deliveries_));
+  QString stamp = TimeStamp(clock.Now().addSecs(++deliveries_));
   FolderOf(link).WriteStored(dataSpec, records.Left(2).ToText() + "VM20240699" + stamp, records);
   return stamp;
 }

@@ -131,7 +131,7 @@ void ExpectPayoutsAgree(const Race& race, Kakeshiki type, bool deadHeat) {
   }
   const OddsRecord::Block& block = OddsRecord::BlockOf(type);
   const Sjis odds = standin::OddsRecord(race, block.Kind, Stage::Final, QDateTime(race.date, QTime(23, 0)));
-  for (int i = 0; i < block.Items.count && odds[block.Items[i]].Trimmed().size() > 0; ++i) {
+  for (int i = 0; i < block.Items.count && !odds[block.Items[i]].Trimmed().empty(); ++i) {
     const SjisView item = odds[block.Items[i]];
     const int yen = paid[item[block.Numbers.All()]];
     std::vector<int> numbers;

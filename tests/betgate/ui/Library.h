@@ -25,7 +25,7 @@ struct Answer {
 };
 
 inline QString TakeText(WideUnit* string) {
-  const QString text = QString::fromUtf16(string, WideStringLength(string));
+  QString text = QString::fromUtf16(string, WideStringLength(string));
   WideStringFree(string);
   return text;
 }
