@@ -5,7 +5,6 @@
 // get, and SORVANE_FAULT_FIRST_SEED to start elsewhere (to repeat a seed that failed, say).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -108,17 +107,8 @@ int FromEnvironment(const char* name, int otherwise) {
 // Runs `work` in a child process, so that this one keeps nothing of what it did in memory. False when the child did
 // not end normally.
 bool InChild(const std::function<void()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      work();
-    } catch (...) {
-      _exit(1);
-    }
-    _exit(0);
-  }
-  int status = -1;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const int status = ChildStatus(work);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Makes the sandbox `to` a copy of `from`, at the same time of day.

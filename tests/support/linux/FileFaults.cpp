@@ -22,6 +22,21 @@
 #include <QScopeGuard>
 
 namespace sorvane {
+int ChildStatus(const std::function<void()>& work) {
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      work();
+    } catch (...) {
+      _exit(1);
+    }
+    _exit(0);
+  }
+  int status = -1;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return status;
+}
+
 namespace {
 
 struct Plan {
@@ -60,17 +75,7 @@ Function* Next(const char* name) {
 }
 
 bool RunInChild(const std::function<void()>& work) {
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      work();
-    } catch (...) {
-      _exit(1);
-    }
-    _exit(0);
-  }
-  int status = -1;
-  waitpid(child, &status, 0);
+  const int status = ChildStatus(work);
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
   if (status != 0) throw std::runtime_error("the work failed before it was killed");
   return false;

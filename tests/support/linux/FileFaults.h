@@ -30,6 +30,10 @@ bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<
 // The number of operations that `work` does below `folder`, counted as InterruptAt counts them.
 int CountFileOperations(const QString& folder, const std::function<void()>& work);
 
+// Runs `work` in a child process, which ends with 1 when `work` throws and with 0 when it returns, and gives the
+// child's wait status; -1 when there was no child.
+int ChildStatus(const std::function<void()>& work);
+
 // While one lives, flushing returns at once, so that hundreds of runs take no longer than a few. A kill loses nothing
 // by that; only a power cut would.
 class NoDiskWaits {
