@@ -24,25 +24,24 @@ TreeKind DataTree(RecordKind kind) { return {FormatOf(kind).key, &FormatOf(kind)
 
 TreeKind IndexTree(RecordKind kind) { return {{Field{1, KeyLength(FormatOf(kind).indexKey)}}, nullptr}; }
 
-bool TRbtree::IsFileInOrder() {
-  Key previous{};
+// The nodes are read in the order of the file and sorted by key, then by position, so that the records of a repeated
+// key meet in the order of the file. One pass over the file serves both to tell whether it is in order and to load it.
+bool TRbtree::LoadFromFile() {
+  nodes_.reserve(static_cast<std::size_t>(file_.Count()));
+  bool inOrder = true;
   for (int position = 0; position < file_.Count(); ++position) {
-    const Key key = KeyAt(position);
-    if (position > 0 && key <= previous) return false;
-    previous = key;
+    nodes_.push_back({KeyAt(position), position});
+    inOrder = inOrder && (position == 0 || nodes_[nodes_.size() - 2].key < nodes_.back().key);
     Pump();
   }
-  return true;
-}
-
-// The nodes are read in the order of the file and sorted by key, then by position, so that the records of a repeated
-// key meet in the order of the file.
-void TRbtree::LoadFromFile() {
-  nodes_.reserve(static_cast<std::size_t>(file_.Count()));
-  for (int position = 0; position < file_.Count(); ++position) nodes_.push_back({KeyAt(position), position});
+  if (inOrder) {
+    nodes_ = {};
+    return false;
+  }
   std::sort(nodes_.begin(), nodes_.end(),
             [](const TNode& a, const TNode& b) { return std::tie(a.key, a.position) < std::tie(b.key, b.position); });
   KeepOnePerKey();
+  return true;
 }
 
 // Of the records of one key the first stays, unless a later one supersedes the one that stays so far.
@@ -78,8 +77,15 @@ void TRbtree::SaveToFile(RecordFile& sorted) {
 // file's mapping: a page costs one fault, where a read of its own costs a call for every record.
 void TRbtree::Gather(std::vector<Move>& moves, Sjis& chunk) {
   std::ranges::sort(moves, {}, &Move::position);
-  for (const Move& move : moves) {
-    std::ranges::copy(file_.Peek(move.position).Bytes(), chunk.data() + move.slot * file_.Length());
+  // The processor fetches the records a few moves ahead, while it copies these.
+  constexpr std::ptrdiff_t Ahead = 8;
+  constexpr int CacheLineBytes = 64;
+  for (auto move = moves.begin(); move != moves.end(); ++move) {
+    if (moves.end() - move > Ahead) {
+      const SjisView next = file_.Peek((move + Ahead)->position);
+      for (int offset = 0; offset < next.size(); offset += CacheLineBytes) __builtin_prefetch(next.data() + offset);
+    }
+    std::ranges::copy(file_.Peek(move->position).Bytes(), chunk.data() + move->slot * file_.Length());
     Pump();
   }
 }
@@ -100,8 +106,7 @@ void TRbtree::Pump() {
 
 bool SortFileWithTree(const TreeKind& kind, RecordFile& file, Monitor& monitor) {
   TRbtree tree(kind, file, monitor);
-  if (tree.IsFileInOrder()) return false;
-  tree.LoadFromFile();
+  if (!tree.LoadFromFile()) return false;
 
   const QString path = NextVersionOf(file.Path());
   RemoveFile(path);

@@ -29,9 +29,9 @@ class TRbtree {
   TRbtree(const TreeKind& kind, RecordFile& file, Monitor& monitor)
       : kind_(kind), file_(file), reader_(file), monitor_(monitor) {}
 
-  // Whether the file's keys ascend already, none repeated, so that sorting would give the same bytes.
-  bool IsFileInOrder();
-  void LoadFromFile();
+  // False, and nothing is kept, when the file's keys ascend already, none repeated, so that sorting would give the same
+  // bytes.
+  bool LoadFromFile();
   // Appends the records to `sorted` in key order.
   void SaveToFile(RecordFile& sorted);
 
