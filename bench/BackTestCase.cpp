@@ -1,5 +1,6 @@
 // back-test: a quinella back-test of the three best-ranked horses over the ten years, log included, against SQLite
 // merely fetching the rows that an analysis of those races reads.
+#include <cstdio>
 #include <stdexcept>
 
 #include <QFile>
@@ -34,7 +35,7 @@ SimulationPlan QuinellaOfTheBest() {
 }
 
 Figures MeasureBackTest(Decade& decade) {
-  const Services& services = decade.Imported().services;
+  const Services& services = decade.ImportedWithQuinellaOdds().services;
   const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
   ReferenceTables tables(services);
   LoadFullTables(services, tables);
@@ -57,9 +58,13 @@ Figures MeasureBackTest(Decade& decade) {
                         millisecondsPerRace * BestSeconds([&] { theirs = FetchAll(peer, races); }), "ms"};
   Require(simulation.RaceList().size() == races.size() && theirs.pricedRaces > 0,
           "the two sides did not read the same");
-  // The ten years carry no quinella odds, by which the race model would call 馬連 sold; the run then buys nothing, but
-  // it still analyses, logs and prices every race.
+  const SimulationCounts& bought = simulation.RunCounts();
   Require(logBytes > 0, "the run logged nothing");
+  Require(bought.races > 0 && bought.points >= bought.races, "the run bought nothing");
+  Require(bought.hits > 0 && bought.payout > 0 && bought.purchase == 100 * bought.points, "no bet was judged");
+  std::fprintf(stderr, "back-test: %lld of %zu races bought, %lld bets, %lld of them paid\n",
+               static_cast<long long>(bought.races), races.size(), static_cast<long long>(bought.points),
+               static_cast<long long>(bought.hits));
   return figures;
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "platform/DataLink.h"
+#include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Files.h"
 #include "standin/install/Imports.h"
@@ -68,6 +69,20 @@ standin::Installation& Decade::Imported() {
     standin::RunSetup(sorvane::LinkKind::Central, imported_->services);
   }
   return *imported_;
+}
+
+standin::Installation& Decade::ImportedWithQuinellaOdds() {
+  standin::Installation& installation = Imported();
+  if (quinellaOdds_) return installation;
+  sorvane::TReadStructure& store = installation.services.store;
+  const auto replaces = [](sorvane::SjisView, sorvane::SjisView) { return true; };
+  for (const standin::Race& race : standin::InventRaces(World(), LastDay())) {
+    const sorvane::Sjis record = standin::FinalOddsRecord(race, 2);
+    if (!record.empty()) store.Merge(sorvane::RecordKind::O2, record, replaces);
+  }
+  store.Flush();
+  quinellaOdds_ = true;
+  return installation;
 }
 
 Peer& Decade::LoadedPeer() {

@@ -28,9 +28,13 @@ class Decade {
   // The feed of the ten years.
   standin::LinkFolder Feed() const;
 
-  // One of each that holds the ten years, filled on first use. Cases share them, and leave their records as they are.
+  // One of each that holds the ten years, filled on first use. Cases share them, and leave their records as they are
+  // but for the odds added below.
   standin::Installation& Imported();
   Peer& LoadedPeer();
+  // The same installation, whose races also carry their final 馬連 odds (O2) from now on. The feed, and so every
+  // import, stays without them, and a case that reads only win odds reads what it read before.
+  standin::Installation& ImportedWithQuinellaOdds();
 
  private:
   class LastNight : public platform::Clock {
@@ -44,6 +48,7 @@ class Decade {
   const LastNight clock_{};
   std::unique_ptr<standin::Installation> imported_;
   std::unique_ptr<Peer> loadedPeer_;
+  bool quinellaOdds_ = false;
 };
 
 }  // namespace bench

@@ -33,7 +33,8 @@ LoopbackCertificate::LoopbackCertificate()
           X509_gmtime_adj(X509_getm_notAfter(certificate), 365 * SecondsPerDay) &&
           X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0) &&
           X509_set_issuer_name(certificate, name) && X509_set_pubkey(certificate, key_.get()));
-  AddExtension(certificate, NID_subject_alt_name, "IP:127.0.0.1");
+  // Schannel matches the host of a URL against the DNS names alone, so a client on Windows asks for localhost.
+  AddExtension(certificate, NID_subject_alt_name, "IP:127.0.0.1,DNS:localhost");
   AddExtension(certificate, NID_basic_constraints, "critical,CA:TRUE");
   Require(X509_sign(certificate, key_.get(), EVP_sha256()) > 0);
 }

@@ -172,6 +172,8 @@ std::vector<Race> PublishRacing(const WorldOptions& options, const QDateTime& no
   return coming;
 }
 
+Sjis FinalOddsRecord(const Race& race, int kind) { return OddsRecord(race, kind, Stage::Final, ResultTime(race.date)); }
+
 Sjis MeetingList(const std::vector<Race>& races) {
   return Join(races, [](const Race& race) {
     return sorvane::FormatSjis("%s%.2d%.2d%.2d00\r\n", race.Key(), race.plannedStart.hour(), race.plannedStart.minute(),

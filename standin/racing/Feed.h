@@ -19,6 +19,10 @@ namespace standin {
 // Throws sorvane::FileError.
 std::vector<Race> PublishRacing(const WorldOptions& options, const QDateTime& now, const QString& programFolder);
 
+// The odds record O`kind` of a race as the stored data carry it once the results are out; empty when the bet types
+// of that record are not sold. A feed that publishes only O1 leaves the others to be added this way.
+Sjis FinalOddsRecord(const Race& race, int kind);
+
 // The meeting list that names these races.
 Sjis MeetingList(const std::vector<Race>& races);
 

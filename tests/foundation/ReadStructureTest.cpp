@@ -145,6 +145,17 @@ TEST_F(ReadStructure, ADayFileIsKeptInKeyOrderAndItsBadLinesArePassedOver) {
   EXPECT_EQ(ReadFile(Path("Data/O1/2024/0601.dat")), first + last);
 }
 
+TEST_F(ReadStructure, AppendedDaysGoToTheirFilesWhateverTheirLetterCase) {
+  const auto odds = [](const char* key) { return RaceRecord(Kind::O1, key); };
+  RewriteFile(Path("Data/O1/2024/0602.dat"), odds("202406020501"));
+  for (const char* key : {"202406010501", "202406020502", "202406030501", "202406020503"})
+    store.Append(Kind::O1, odds(key));
+  store.Flush();
+  EXPECT_THAT(ListFiles(Path("Data/O1/2024")), ElementsAre("0601.DAT", "0602.dat", "0603.DAT"));
+  EXPECT_EQ(ReadFile(Path("Data/O1/2024/0602.dat")),
+            odds("202406020501") + odds("202406020502") + odds("202406020503"));
+}
+
 TEST(DamagedStore, IsRepairedWithALogLine) {
   constexpr int Runners = 200;  // more than are checked on opening
   constexpr int Width = 37;

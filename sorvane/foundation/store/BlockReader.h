@@ -15,8 +15,6 @@ class BlockReader {
   // `file` has nothing buffered.
   explicit BlockReader(const RecordFile& file);
 
-  // The most records that a block holds.
-  int Capacity() const { return capacity_; }
   bool Holds(int number) const { return number >= first_ && number < end_; }
   // Makes the records from `first` up to, but without, `end` the block.
   void Load(int first, int end);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QFileInfo>
+
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/store/Rbtree.h"
 #include "sorvane/foundation/store/StoreContext.h"
@@ -17,9 +19,9 @@ Record DayFiles::Find(SjisView date, SjisView key) {
 void DayFiles::Append(SjisView record) {
   const SjisView date = record[format_.group];
   if (!appending_ || date != date_) {
-    Close();
+    CloseDay();
     context_.refuge.AddSortFileName({kind_, Sjis(date)});
-    appending_ = context_.OpenDataFile(kind_, PathOf(date));
+    appending_ = context_.OpenDataFile(kind_, AppendingPathOf(date));
     date_ = date;
   }
   appending_->Append(record);
@@ -37,6 +39,11 @@ MergeOutcome DayFiles::Merge(SjisView record, const ReplaceRule& replaces) {
 }
 
 void DayFiles::Close() {
+  namesByFolder_.clear();
+  CloseDay();
+}
+
+void DayFiles::CloseDay() {
   const std::unique_ptr<RecordFile> appending = std::move(appending_);
   const std::optional<Image> image = std::exchange(image_, std::nullopt);
   try {
@@ -61,6 +68,21 @@ void DayFiles::SortFile(SjisView date, Monitor& monitor, DiskBatch& batch) {
 }
 
 QString DayFiles::PathOf(SjisView date) const { return FindFile(DatPath(context_.programFolder, kind_, date)); }
+
+QString DayFiles::AppendingPathOf(SjisView date) {
+  const QString path = DatPath(context_.programFolder, kind_, date);
+  if (QFileInfo::exists(path)) return path;
+  const qsizetype slash = path.lastIndexOf('/');
+  const QString folder = path.left(slash);
+  auto listed = namesByFolder_.find(folder);
+  if (listed == namesByFolder_.end()) {
+    std::map<QString, QString> names;
+    for (const QString& name : ListFiles(folder)) names.try_emplace(name.toLower(), name);
+    listed = namesByFolder_.emplace(folder, std::move(names)).first;
+  }
+  const QString name = path.mid(slash + 1);
+  return folder + '/' + listed->second.try_emplace(name.toLower(), name).first->second;
+}
 
 DayFiles::Image& DayFiles::ImageOf(SjisView date) {
   if (!image_ || date != date_) {

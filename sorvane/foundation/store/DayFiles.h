@@ -29,7 +29,11 @@ class DayFiles {
  private:
   using Image = std::map<Sjis, Record, std::less<>>;
 
+  void CloseDay();
   QString PathOf(SjisView date) const;
+  // As PathOf, from the names of the folder as the first append of a run found them: in the run only this store adds
+  // to the kind's folders, and listing a folder for each new day would cost the run time in the square of its days.
+  QString AppendingPathOf(SjisView date);
   Image& ImageOf(SjisView date);
   Image ReadImage(const QString& path) const;
 
@@ -40,6 +44,7 @@ class DayFiles {
   std::unique_ptr<RecordFile> appending_;
   std::optional<Image> image_;
   bool imageChanged_ = false;
+  std::map<QString, std::map<QString, QString>> namesByFolder_;  // by their lower case, while appending
 };
 
 }  // namespace sorvane
