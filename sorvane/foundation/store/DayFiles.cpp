@@ -70,7 +70,7 @@ void DayFiles::SortFile(SjisView date, Monitor& monitor, DiskBatch& batch) {
 QString DayFiles::PathOf(SjisView date) const { return FindFile(DatPath(context_.programFolder, kind_, date)); }
 
 QString DayFiles::AppendingPathOf(SjisView date) {
-  const QString path = DatPath(context_.programFolder, kind_, date);
+  QString path = DatPath(context_.programFolder, kind_, date);
   if (QFileInfo::exists(path)) return path;
   const qsizetype slash = path.lastIndexOf('/');
   const QString folder = path.left(slash);
