@@ -35,3 +35,16 @@ build() {
   cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build --preset "$preset" --target "${@:-all}"
 }
+
+# wait_for_window NAME SECONDS: prints the id of a visible window of that title once there is one. It asks again each
+# second rather than leave the waiting to xdotool, whose waiting search ends in an X error when a window that it is
+# looking at goes away meanwhile, as a splash does.
+wait_for_window() {
+  local name=$1 seconds=$2 found
+  while ((seconds-- > 0)); do
+    found=$(LC_ALL=C.UTF-8 xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    [[ -z $found ]] || { echo "$found"; return 0; }
+    sleep 1
+  done
+  return 1
+}
