@@ -91,6 +91,9 @@ class TRace {
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
   void AnalyzeRunners();
+  // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
+  // Each loader reports its own failure, and the model keeps whatever was loaded.
+  void LoadWholeRace();
 
   // Indices.
 

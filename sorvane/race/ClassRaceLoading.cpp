@@ -132,6 +132,15 @@ bool TRace::CheckRaceFile() const {
   return false;
 }
 
+void TRace::LoadWholeRace() {
+  std::ignore = LoadRaceInfoFromText();
+  std::ignore = LoadDenmaInfo();
+  std::ignore = LoadSokuhoRace();
+  std::ignore = LoadSokuhoChange();
+  AnalyzeRunners();
+  std::ignore = LoadOdds();
+}
+
 Result TRace::LoadDenmaInfo() { return LoadEntries(Undrawn::Number); }
 
 Result TRace::LoadDenmaSummary() { return LoadEntries(Undrawn::PassOver); }

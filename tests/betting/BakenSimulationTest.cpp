@@ -49,12 +49,7 @@ class BakenSimulationTest : public testing::Test {
   // The race as the race card loads it.
   void LoadAsCard(TRace& card, const standin::Race& truth) const {
     card.ResetRace(RaceKey::Parse(truth.Key()));
-    std::ignore = card.LoadRaceInfoFromText();
-    std::ignore = card.LoadDenmaInfo();
-    std::ignore = card.LoadSokuhoRace();
-    std::ignore = card.LoadSokuhoChange();
-    card.AnalyzeRunners();
-    std::ignore = card.LoadOdds();
+    card.LoadWholeRace();
   }
 
   // Every past race, each bet of `stake` yen on the combinations of `rule`, paid as the truth's market pays.

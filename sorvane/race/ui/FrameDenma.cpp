@@ -138,18 +138,8 @@ void TfraDenma::ShowRace(int index) {
   if (index < 0 || index >= std::ssize(raceTable_)) return;
   const WaitCursor wait;
   race_.ResetRaceWithTosu(raceTable_[index].key, raceTable_[index].tosu);
-  LoadEntries();
+  race_.LoadWholeRace();
   ShowNewRows();
-}
-
-// The loaders report their own failures, and the card shows whatever they did load.
-void TfraDenma::LoadEntries() {
-  std::ignore = race_.LoadRaceInfoFromText();
-  std::ignore = race_.LoadDenmaInfo();
-  std::ignore = race_.LoadSokuhoRace();
-  std::ignore = race_.LoadSokuhoChange();
-  race_.AnalyzeRunners();
-  std::ignore = race_.LoadOdds();
 }
 
 void TfraDenma::ShowNewRows() {
@@ -175,7 +165,7 @@ void TfraDenma::ReloadSokuho() {
   const Sjis course = race_.GetCourseKey();
   const RaceKey key = race_.Key();
   race_.ResetRaceWithTosu(key, tosu);
-  LoadEntries();
+  race_.LoadWholeRace();
   if (race_.Tosu() != tosu || race_.GetCourseKey() != course) return ShowNewRows();
   ShowEntries();
   Q_EMIT RaceUpdated();

@@ -80,7 +80,6 @@ class TfraDenma : public QWidget {
   QWidget* MakeBottomPanel();
   void AdjustFooterWidth();
 
-  void LoadEntries();
   void ShowEntries();
   void ShowNewRows();
 

@@ -65,12 +65,7 @@ void VisitEveryRace(const Services& services, const ReferenceTables& tables) {
   for (const IndexLine& line : services.store.ListIndex(RecordKind::RA, SjisView())) {
     const RaceKey key = RaceKey::Parse(line.Text());
     race.ResetRace(key);
-    std::ignore = race.LoadRaceInfoFromText();
-    std::ignore = race.LoadDenmaInfo();
-    std::ignore = race.LoadSokuhoRace();
-    std::ignore = race.LoadSokuhoChange();
-    race.AnalyzeRunners();
-    std::ignore = race.LoadOdds();
+    race.LoadWholeRace();
     std::ignore = race.ShowRaceHeader();
     for (int umaban = 1; umaban <= race.Tosu(); ++umaban) ShowPastRuns(race, umaban);
     ShowResults(services.store, key);
