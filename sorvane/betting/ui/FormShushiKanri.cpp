@@ -308,7 +308,7 @@ void TfrmShushiKanri::grdRaceClickCell(int row) {
 void TfrmShushiKanri::ShowDetailGrid(const _RaceBetInfo& race) {
   std::vector<QStringList> rows;
   for (const _DetailBetInfo& detail : result_.details) {
-    if (detail.raceDate != race.raceDate || detail.joCode != race.joCode || detail.raceNo != race.raceNo) continue;
+    if (!SameRace(detail, race)) continue;
     const QString hit = !detail.judged ? "" : detail.payout > 0 ? "○" : "×";
     QStringList row{detail.receiptNo,
                     detail.betTime,
