@@ -26,9 +26,6 @@ constexpr int MaxLogLines = 1'000'000;
 
 Sjis DateBytes(QDate date) { return Sjis::FromText(date.toString("yyyyMMdd")); }
 
-// Odds bounds in tenths, rounded to one decimal.
-std::int64_t OddsBound(const QString& text, double fallback) { return OddsTenths(ParseReal(text).value_or(fallback)); }
-
 // Where the race conditions put a race; the lists' codes are looked up once.
 struct RaceFilter {
   explicit RaceFilter(const SimulationPlan& plan) : plan(plan) {

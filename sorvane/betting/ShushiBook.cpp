@@ -89,10 +89,6 @@ bool IsSound(const QStringList& fields) {
                              [&](int field) { return field >= fields.size() || IsCount(fields[field], MoneyDigits); });
 }
 
-bool SameRace(const _DetailBetInfo& detail, const _RaceBetInfo& race) {
-  return detail.raceDate == race.raceDate && detail.joCode == race.joCode && detail.raceNo == race.raceNo;
-}
-
 bool IsKept(const QStringList& fields, const DetailCondition& condition) {
   const QString& joCode = fields[JoCode];
   if (condition.area == DetailCondition::Area::Central && joCode > "10") return false;
@@ -266,6 +262,10 @@ std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
     detail.refund = fields[Refund].toLongLong();
   }
   return details;
+}
+
+bool SameRace(const _DetailBetInfo& detail, const _RaceBetInfo& race) {
+  return detail.raceDate == race.raceDate && detail.joCode == race.joCode && detail.raceNo == race.raceNo;
 }
 
 void SumRaceWork(ShushiResult& result) {

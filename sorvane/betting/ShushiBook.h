@@ -124,6 +124,8 @@ std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
                                             const std::optional<DetailCondition>& condition);
 // The races of the details, which come by race, and their totals.
 void SumRaceWork(ShushiResult& result);
+// Whether the bet line was bought for the race.
+bool SameRace(const _DetailBetInfo& detail, const _RaceBetInfo& race);
 
 // "馬連 BOX 1,3,5", with " マルチ" for a multi bet.
 QString KaimeText(const _DetailBetInfo& detail);

@@ -24,9 +24,6 @@ Span ReadSpan(const TextRange& texts, bool range, Span whole) {
   return first != 0 ? Span{first, first} : whole;
 }
 
-// Odds bounds in tenths, rounded to one decimal.
-std::int64_t OddsBound(const QString& text, double fallback) { return OddsTenths(ParseReal(text).value_or(fallback)); }
-
 std::optional<JokenProblem> CheckUma(const _SimulationJokenRec::Uma& uma, int group, TaishobaControls controls) {
   const auto problem = [&](JokenBox box, const QString& message = WrongValue) {
     return JokenProblem{message, box, group};
@@ -55,6 +52,8 @@ std::optional<JokenProblem> CheckUma(const _SimulationJokenRec::Uma& uma, int gr
 }
 
 }  // namespace
+
+std::int64_t OddsBound(const QString& text, double fallback) { return OddsTenths(ParseReal(text).value_or(fallback)); }
 
 TaishobaControls UpdateTaishobaControls(int kakeshikiIndex, bool byPercent) {
   const int type = kakeshikiIndex + 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <variant>
 
@@ -77,6 +78,10 @@ std::optional<QString> CheckTosu(const QString& text);
 std::optional<QString> CheckRaceNo1(const QString& text);
 std::optional<QString> CheckRaceNo2(const QString& text);
 std::optional<QString> CheckHaibunKingaku(const QString& text);
+
+// A bound of odds in tenths, rounded to one decimal; `fallback` stands for a box that holds no number. Both the checks
+// and the run read the bounds of the odds boxes by it.
+std::int64_t OddsBound(const QString& text, double fallback);
 
 // Every check in the order in which the window makes them; the first failure ends them. The dates are checked apart.
 std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& joken);

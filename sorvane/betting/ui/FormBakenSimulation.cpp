@@ -50,10 +50,7 @@ void FillCombo(QComboBox& combo, const QStringList& items) {
 TfrmBakenSimulation::TfrmBakenSimulation(const Services& services, const ReferenceTables& tables, QWidget* owner)
     : ChildWindow(services, owner, "frmBakenSimulation", "馬券シミュレーション", "起動"),
       tables_(tables),
-      joken_(services.log),
-      shubetsu_(FillShubetsuCombo()),
-      joken_items_(FillJokenCombo()),
-      juryo_(FillJuryoCombo()) {
+      joken_(services.log) {
   services.log.SetShowDialog(true);
   SetFont(*this, 12);
   // The race conditions at the left; the bets, the money, the summary and the buttons beside them.

@@ -84,7 +84,6 @@ class TfrmBakenSimulation : public ChildWindow {
 
   const ReferenceTables& tables_;
   TSimulationJoken joken_;
-  std::vector<ComboItem> shubetsu_, joken_items_, juryo_;
 
   DateRangeBox* dates_;
   QComboBox* cboTohyoArea_;

@@ -95,9 +95,9 @@ QWidget* TfrmBakenSimulation::MakeRaceJoken() {
   cboShubetsu_ = Named<QComboBox>("cboShubetsu");
   cboJoken_ = Named<QComboBox>("cboJoken");
   cboJuryo_ = Named<QComboBox>("cboJuryo");
-  cboShubetsu_->addItems(TextsOf(shubetsu_));
-  cboJoken_->addItems(TextsOf(joken_items_));
-  cboJuryo_->addItems(TextsOf(juryo_));
+  cboShubetsu_->addItems(TextsOf(FillShubetsuCombo()));
+  cboJoken_->addItems(TextsOf(FillJokenCombo()));
+  cboJuryo_->addItems(TextsOf(FillJuryoCombo()));
   addRow("競走種別：", RowOf({cboShubetsu_, Stretch}));
   addRow("競走条件：", RowOf({cboJoken_, new QLabel("重量種別："), cboJuryo_, Stretch}));
 

@@ -103,6 +103,15 @@ QString LegFlagsText(const NumberSet& leg) {
   return flags;
 }
 
+// By bet type and method ascending, then by the legs descending, which puts the lower numbers first.
+void SortDetailRows(std::vector<QStringList>& rows) {
+  std::ranges::stable_sort(rows, [](const QStringList& a, const QStringList& b) {
+    const auto key = [](const QStringList& row) { return std::pair(row[TypeColumn].toInt(), row[MethodColumn]); };
+    if (key(a) != key(b)) return key(a) < key(b);
+    return a.mid(FirstLegColumn) > b.mid(FirstLegColumn);
+  });
+}
+
 QWidget* Labelled(const char* name, const QString& label, QWidget* control) {
   auto* box = new QWidget;
   auto* layout = new QVBoxLayout(box);
@@ -308,7 +317,7 @@ void TfrmShushiKanri::grdRaceClickCell(int row) {
 void TfrmShushiKanri::ShowDetailGrid(const _RaceBetInfo& race) {
   std::vector<QStringList> rows;
   for (const _DetailBetInfo& detail : result_.details) {
-    if (detail.raceDate != race.raceDate || detail.joCode != race.joCode || detail.raceNo != race.raceNo) continue;
+    if (!SameRace(detail, race)) continue;
     const QString hit = !detail.judged ? "" : detail.payout > 0 ? "○" : "×";
     QStringList row{detail.receiptNo,
                     detail.betTime,
@@ -327,15 +336,14 @@ void TfrmShushiKanri::ShowDetailGrid(const _RaceBetInfo& race) {
     for (const NumberSet& leg : detail.legs) row << LegFlagsText(leg);
     rows.push_back(row);
   }
+  SortDetailRows(rows);
   grdDetail_->Cells().SetRows(rows);
-  SortDetails();
 }
 
 void TfrmShushiKanri::grdDetailClickSort(int column) {
   if (column == KaimeColumn) SortDetails();
 }
 
-// By bet type and method ascending, then by the legs descending, which puts the lower numbers first.
 void TfrmShushiKanri::SortDetails() {
   GridModel& cells = grdDetail_->Cells();
   std::vector<QStringList> rows;
@@ -344,11 +352,7 @@ void TfrmShushiKanri::SortDetails() {
     for (int column = 0; column < DetailColumnCount; ++column) texts << cells.Text(row, column);
     rows.push_back(texts);
   }
-  std::ranges::stable_sort(rows, [](const QStringList& a, const QStringList& b) {
-    const auto key = [](const QStringList& row) { return std::pair(row[TypeColumn].toInt(), row[MethodColumn]); };
-    if (key(a) != key(b)) return key(a) < key(b);
-    return a.mid(FirstLegColumn) > b.mid(FirstLegColumn);
-  });
+  SortDetailRows(rows);
   cells.SetRows(rows);
 }
 
