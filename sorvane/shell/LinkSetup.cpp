@@ -199,9 +199,7 @@ bool LinkSetup::TestServiceWithNewKey(DataImport& link) {
 }
 
 void LinkSetup::ShowServiceFailure(const DataImport& link, int code) {
-  const QString failure = link.Kind() == LinkKind::Central ? "中央競馬のデータ取得に失敗しました。\r\n"
-                                                           : "地方競馬のデータ取得に失敗しました。\r\n";
-  ShowError(owner_, failure + link.GetErrorText(code));
+  ShowError(owner_, TraitsOf(link.Kind()).area + ("競馬のデータ取得に失敗しました。\r\n" + link.GetErrorText(code)));
 }
 
 bool LinkSetup::Agrees(const QString& caption, const QString& line1, const QString& line2, const QString& refusal) {

@@ -9,27 +9,6 @@
 namespace sorvane {
 namespace {
 
-// What the Tools menu says about one control.
-struct ToolTexts {
-  const char* propertiesWindow;
-  const char* cacheQuestion;
-  const char* noSavePath;
-  const char* cacheDeleted;
-  const char* cacheNotDeleted;
-};
-
-const ToolTexts& ToolTextsOf(LinkKind kind) {
-  static constexpr ToolTexts central{
-      "JV-Linkプロパティ", "JV-Linkのキャッシュファイルを全て削除します。\r\nよろしいですか？",
-      "JV-Linkキャッシュファイル保存場所が見つかりません", "JV-Linkキャッシュファイルの削除完了",
-      "JV-Linkキャッシュファイルの削除に失敗しました"};
-  static constexpr ToolTexts regional{
-      "UmaConnプロパティ", "UmaConnのキャッシュファイルを全て削除します。\r\nよろしいですか？",
-      "UmaConnキャッシュファイル保存場所が見つかりません", "UmaConnキャッシュファイルの削除完了",
-      "UmaConnキャッシュファイルの削除に失敗しました"};
-  return kind == LinkKind::Central ? central : regional;
-}
-
 // Whether nothing is left afterwards.
 bool ClearCacheFolders(QWidget* parent, const QString& savePath) {
   const LongJob job(parent, "キャッシュファイル削除中", LongJob::MessageOnly);
@@ -44,15 +23,15 @@ bool ClearCacheFolders(QWidget* parent, const QString& savePath) {
 }  // namespace
 
 void ShowLinkProperties(Workspace& workspace, DataImport& link) {
-  workspace.LogOpening(ToolTextsOf(link.Kind()).propertiesWindow);
+  workspace.LogOpening(TraitsOf(link.Kind()).product + QString("プロパティ"));
   link.SetUIProperties();
 }
 
 void DeleteLinkCache(QWidget* parent, DataImport& link) {
-  const ToolTexts& texts = ToolTextsOf(link.Kind());
-  if (!Confirm(parent, texts.cacheQuestion, Buttons::YesNo)) return;
+  const QString product = TraitsOf(link.Kind()).product;
+  if (!Confirm(parent, product + "のキャッシュファイルを全て削除します。\r\nよろしいですか？", Buttons::YesNo)) return;
   const QString savePath = link.GetSavePath();
-  if (savePath.isEmpty()) return ShowWarning(parent, texts.noSavePath);
+  if (savePath.isEmpty()) return ShowWarning(parent, product + "キャッシュファイル保存場所が見つかりません");
   bool cleared = false;
   try {
     cleared = ClearCacheFolders(parent, savePath);
@@ -60,9 +39,9 @@ void DeleteLinkCache(QWidget* parent, DataImport& link) {
     // A file that could not go is told as a failure, as one that stayed would be.
   }
   if (cleared)
-    ShowInformation(parent, texts.cacheDeleted);
+    ShowInformation(parent, product + "キャッシュファイルの削除完了");
   else
-    ShowWarning(parent, texts.cacheNotDeleted);
+    ShowWarning(parent, product + "キャッシュファイルの削除に失敗しました");
 }
 
 }  // namespace sorvane
