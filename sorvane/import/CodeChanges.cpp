@@ -54,8 +54,9 @@ class UndoFile {
 
   void Add(RecordKind kind, SjisView runner) {
     if (!file_.isOpen()) Open();
-    const Sjis line = (kind == RecordKind::SD ? SjisView("SD") : SjisView("SE")) +
-                      KeyOf(runner, FormatOf(kind).indexKey) + runner[SE::KisyuCode] + runner[SE::TrainerCode] + CrLf;
+    const RecordFormat& format = FormatOf(kind);
+    const Sjis line =
+        SjisView(format.name) + KeyOf(runner, format.indexKey) + runner[SE::KisyuCode] + runner[SE::TrainerCode] + CrLf;
     if (file_.write(line.data(), line.size()) != line.size()) throw FileError(file_);
   }
 

@@ -15,9 +15,6 @@ class BlockReader {
   // `file` has nothing buffered.
   explicit BlockReader(const RecordFile& file);
 
-  bool Holds(int number) const { return number >= first_ && number < end_; }
-  // Makes the records from `first` up to, but without, `end` the block.
-  void Load(int first, int end);
   // Record `number`, good until the next call. When it is not in the block, the one that begins with it is loaded.
   SjisView At(int number) {
     if (!Holds(number)) Load(number, std::min(number + capacity_, count_));
@@ -25,6 +22,10 @@ class BlockReader {
   }
 
  private:
+  bool Holds(int number) const { return number >= first_ && number < end_; }
+  // Makes the records from `first` up to, but without, `end` the block.
+  void Load(int first, int end);
+
   QFile file_;
   const int length_;
   const int count_;

@@ -51,9 +51,12 @@ void TRbtree::KeepOnePerKey() {
   for (std::size_t node = 1; node < nodes_.size(); ++node) {
     if (nodes_[node].key != nodes_[kept].key) {
       nodes_[++kept] = nodes_[node];
-    } else if (kind_.duplicates &&
-               Supersedes(*kind_.duplicates, file_.Peek(nodes_[kept].position), reader_.At(nodes_[node].position))) {
-      nodes_[kept].position = nodes_[node].position;
+    } else if (kind_.duplicates) {
+      // Both come from the mapping, as the positions jump about: the block reader would read a block for each. A
+      // view of the mapping lasts only until the next, so the one that stays so far is copied.
+      const Sjis stored(file_.Peek(nodes_[kept].position));
+      if (Supersedes(*kind_.duplicates, stored, file_.Peek(nodes_[node].position)))
+        nodes_[kept].position = nodes_[node].position;
     }
     Pump();
   }
