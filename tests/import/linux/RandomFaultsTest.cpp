@@ -24,13 +24,12 @@ namespace {
 
 using enum LinkKind;
 
-// One long job, from the state that `prepare` brings a sandbox to, and what the next start does to finish it. They do
-// the same in every sandbox.
+// One long job, from the state that `prepare` brings a sandbox to; the next start finishes it by running it again. They
+// do the same in every sandbox.
 struct Job {
   const char* name;
   void (*prepare)(ImportSandbox&);
   void (*run)(ImportSandbox&);
-  void (*finish)(ImportSandbox&);
   bool soundBeforeItsFinish;  // the job changes no record, so the store must read right even before it is finished
 };
 
@@ -89,13 +88,13 @@ void ImportCentral(ImportSandbox& in) { in.RunDifferential(Central); }
 void ImportRegional(ImportSandbox& in) { in.RunDifferential(Regional); }
 
 const Job Jobs[]{
-    {"CentralSetup", Publish, SetUpCentral, SetUpCentral, false},
-    {"RegionalSetup", Publish, SetUpRegional, SetUpRegional, false},
-    {"CentralDifferential", SetUpAWeekAgo, ImportCentral, ImportCentral, false},
-    {"RegionalDifferential", SetUpAWeekAgo, ImportRegional, ImportRegional, false},
-    {"CodeChanges", SetUpAWeekAgo, ImportCodeChanges, ImportCodeChanges, false},
-    {"HandedOnCode", SetUpAWeekAgoAndHandOnACode, ImportRegional, ImportRegional, false},
-    {"IndexRemaking", SetUpBoth, RemakeIndexes, RemakeIndexes, true},
+    {"CentralSetup", Publish, SetUpCentral, false},
+    {"RegionalSetup", Publish, SetUpRegional, false},
+    {"CentralDifferential", SetUpAWeekAgo, ImportCentral, false},
+    {"RegionalDifferential", SetUpAWeekAgo, ImportRegional, false},
+    {"CodeChanges", SetUpAWeekAgo, ImportCodeChanges, false},
+    {"HandedOnCode", SetUpAWeekAgoAndHandOnACode, ImportRegional, false},
+    {"IndexRemaking", SetUpBoth, RemakeIndexes, true},
 };
 
 int FromEnvironment(const char* name, int otherwise) {
@@ -164,7 +163,7 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
         sandbox.config.LoadConfig();
         std::ignore = InterruptAt(again, fault, sandbox.Path("."), [&] {
           std::ignore = FinishLeftOverWork(sandbox.services, sandbox.monitor);
-          job.finish(sandbox);
+          job.run(sandbox);
         });
       }));
     }
@@ -175,7 +174,7 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
     if (job.soundBeforeItsFinish) {
       ASSERT_EQ(FirstDifference(sandbox.Contents(), expected), "");
     }
-    job.finish(sandbox);
+    job.run(sandbox);
     EXPECT_EQ(QDir(sandbox.Path("Temp")).entryList(QDir::Files), QStringList());
     EXPECT_FALSE(sandbox.config.SEImportFlg || sandbox.config.SDImportFlg || sandbox.config.SKImportFlg ||
                  sandbox.config.CodeChangeUndoFlg);

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "sorvane/foundation/Files.h"
@@ -17,12 +16,6 @@ namespace sorvane::fuzz {
 namespace {
 
 constexpr int MaxSeedBytes = 8 * 1024;
-
-Sjis ReadAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
-  return Sjis::FromBytes(file.readAll().toStdString());
-}
 
 // Whole records from the head of `records`, as many as fit into a seed.
 Sjis HeadOf(SjisView records) {
@@ -55,7 +48,7 @@ void WriteSeeds(const QString& corpus) {
   QDirIterator files(world.path(), {"*.jvd"}, QDir::Files, QDirIterator::Subdirectories);
   while (files.hasNext()) {
     const QString path = files.next();
-    const Sjis records = ReadAll(path);
+    const Sjis records = ReadFile(path);
     const bool regional = path.contains("NVLink");
     for (const char setupMode : {0, 2}) {
       Sjis seed = Sjis::FromBytes(std::string(1, char(regional | setupMode)));
