@@ -1,6 +1,9 @@
 #include "sorvane/foundation/ClassSortFileName.h"
 
+#include <set>
+
 #include <QDir>
+#include <QScopeGuard>
 
 #include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/Files.h"
@@ -36,10 +39,32 @@ void TSortFileName::SortRecordFiles() {
   monitor_.AddLogLine("> ソート開始");
   monitor_.SetTotalCount(std::ssize(files));
 
+  // The disk writes each sorted file while the next ones are sorted; they share a wait at the end. The few large
+  // files are put on disk first, one by one: once they replace the old ones, nobody has to write those.
+  DiskBatch large;
   DiskBatch dayFiles;
+  std::set<RecordKind> indexedKinds;
+  const auto commit = [&] {
+    {
+      const auto reopen = qScopeGuard([&] {
+        for (const RecordKind kind : std::exchange(indexedKinds, {})) store_.Indexed(kind).ReopenDataFiles();
+      });
+      large.Commit();
+    }
+    dayFiles.Commit();
+  };
   std::size_t done = 0;
-  for (; done < files.size() && Announce(files[done], done + 1); ++done) SortOneFile(files[done], dayFiles);
-  dayFiles.Commit();
+  for (; done < files.size() && Announce(files[done], done + 1); ++done) {
+    const DataFile& file = files[done];
+    if (IsIndexed(file.kind)) {
+      indexedKinds.insert(file.kind);
+      store_.Indexed(file.kind).SortFile(file.group, monitor_, large);
+    } else {
+      store_.Daily(file.kind).SortFile(file.group, monitor_, dayFiles);
+      if (dayFiles.ReplacementCount() >= DayFilesPerCommit) commit();
+    }
+  }
+  commit();
   context.unflushed.Commit();
   for (std::size_t index = 0; index < done; ++index) context.refuge.Remove(files[index]);
   context.refuge.SaveSortRefuge();
@@ -63,12 +88,6 @@ bool TSortFileName::Announce(const DataFile& file, std::size_t position) {
   if (!monitor_.ShouldStop()) return true;
   monitor_.SetStepText("キャンセルボタンが押されました");
   return false;
-}
-
-void TSortFileName::SortOneFile(const DataFile& file, DiskBatch& dayFiles) {
-  if (IsIndexed(file.kind)) return store_.Indexed(file.kind).SortFile(file.group, monitor_);
-  store_.Daily(file.kind).SortFile(file.group, monitor_, dayFiles);
-  if (dayFiles.ReplacementCount() >= DayFilesPerCommit) dayFiles.Commit();
 }
 
 bool TSortFileName::SortFolderFiles(RecordKind kind) {

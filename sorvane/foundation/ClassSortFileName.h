@@ -6,7 +6,6 @@
 
 namespace sorvane {
 
-class DiskBatch;
 class RunMonitor;
 class TReadStructure;
 
@@ -37,7 +36,6 @@ class TSortFileName {
   // These two answer false after a stop.
   bool Announce(const DataFile& file, std::size_t position);
   bool SortFolderFiles(RecordKind kind);
-  void SortOneFile(const DataFile& file, DiskBatch& dayFiles);
 
   TReadStructure& store_;
   RunMonitor& monitor_;

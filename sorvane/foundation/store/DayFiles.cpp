@@ -64,7 +64,8 @@ void DayFiles::CloseDay() {
 void DayFiles::SortFile(SjisView date, Monitor& monitor, DiskBatch& batch) {
   Close();
   const std::unique_ptr<RecordFile> file = context_.OpenDataFile(kind_, PathOf(date));
-  if (SortFileWithTree(DataTree(kind_), *file, monitor)) batch.AddReplacement(file->Path());
+  const bool sorted = SortFileWithTree(DataTree(kind_), *file, monitor);
+  sorted ? batch.AddReplacement(file->Path()) : batch.StartWriting(file->Path());
 }
 
 QString DayFiles::PathOf(SjisView date) const { return FindFile(DatPath(context_.programFolder, kind_, date)); }

@@ -36,6 +36,12 @@ DiskBatch::~DiskBatch() {
   for (const QString& path : replacements_) QFile::remove(NextVersionOf(path));
 }
 
+void DiskBatch::StartWriting(const QString& path) {
+  AddWritten(path);
+  QFile file(path);
+  if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) platform::StartFlushing(file);
+}
+
 void DiskBatch::Commit() {
   QStringList files = std::exchange(written_, {}).values();
   files.removeIf([](const QString& path) { return !QFile::exists(path); });

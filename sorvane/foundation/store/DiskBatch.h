@@ -28,6 +28,8 @@ class DiskBatch {
   ~DiskBatch();
 
   void AddWritten(const QString& path) { written_.insert(path); }
+  // As AddWritten, for a file that is complete: the disk may start on it now, while the program goes on.
+  void StartWriting(const QString& path);
   // The next version of `path` is complete, and is to replace it once it is on disk.
   void AddReplacement(const QString& path) { replacements_.append(path); }
   int ReplacementCount() const { return static_cast<int>(replacements_.size()); }

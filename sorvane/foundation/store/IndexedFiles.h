@@ -9,6 +9,7 @@
 
 namespace sorvane {
 
+class DiskBatch;
 class Monitor;
 class RunMonitor;
 
@@ -50,6 +51,11 @@ class IndexedFiles {
   bool NeedsRebuild();
   // Sorts the group's data file, if it exists, and takes it off the sort refuge.
   void SortFile(SjisView group, Monitor& monitor);
+  // As SortFile, but the sorted file waits in `batch`, and the refuge keeps the group: the caller takes it off once
+  // the batch is committed, and calls ReopenDataFiles whether or not that succeeds. Till then the group is hidden.
+  void SortFile(SjisView group, Monitor& monitor, DiskBatch& batch);
+  // Sees the data files as they are on disk from their next use on. Only for a kind whose index is being made anew.
+  void ReopenDataFiles() { data_.reset(); }
   // Makes the index and the counts from the data files, unless the monitor stops it.
   void Rebuild(RunMonitor& monitor);
 
@@ -112,7 +118,7 @@ class IndexedFiles {
   bool& Flag();
   void RaiseFlag();
   void MakeStale();
-  void Sort(SjisView group, Monitor& monitor);
+  void Sort(SjisView group, Monitor& monitor, DiskBatch* batch = nullptr);
   void MakeIndex(RunMonitor& monitor);
   bool WriteIndexAnew(RunMonitor& monitor);
   bool AppendLinesOf(SjisView group, RecordFile& data, RecordFile& index, RunMonitor& monitor);

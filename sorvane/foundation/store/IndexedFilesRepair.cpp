@@ -41,6 +41,10 @@ void IndexedFiles::SortFile(SjisView group, Monitor& monitor) {
   Guarded([&] { Sort(group, monitor); });
 }
 
+void IndexedFiles::SortFile(SjisView group, Monitor& monitor, DiskBatch& batch) {
+  Guarded([&] { Sort(group, monitor, &batch); });
+}
+
 void IndexedFiles::Rebuild(RunMonitor& monitor) {
   Guarded([&] { MakeIndex(monitor); });
 }
@@ -153,22 +157,29 @@ void IndexedFiles::MakeStale() {
   state_ = State::Stale;
 }
 
-void IndexedFiles::Sort(SjisView group, Monitor& monitor) {
+// With a batch of the caller's, the disk writes this file while the next one is sorted.
+void IndexedFiles::Sort(SjisView group, Monitor& monitor, DiskBatch* batch) {
+  appendedTo_.erase(Sjis(group));
   if (RecordFile* file = ExistingFile(group)) {
     MakeStale();
     WriteData();
-    if (SortFileWithTree(DataTree(kind_), *file, monitor)) {
-      const QString path = file->Path();
+    const QString path = file->Path();
+    const bool sorted = SortFileWithTree(DataTree(kind_), *file, monitor);
+    if (batch) {
+      // The old file is let go, so that nothing holds it open or mapped when it is replaced.
+      if (sorted) Data().erase(Data().find(group));
+      return sorted ? batch->AddReplacement(path) : batch->StartWriting(path);
+    }
+    if (sorted) {
       std::unique_ptr<RecordFile>& slot = Data().find(group)->second;
       slot.reset();
-      DiskBatch batch;
-      batch.AddReplacement(path);
-      batch.Commit();
+      DiskBatch own;
+      own.AddReplacement(path);
+      own.Commit();
       slot = context_.OpenDataFile(kind_, path);
     }
   }
-  appendedTo_.erase(Sjis(group));
-  context_.refuge.Remove({kind_, Sjis(group)});
+  if (!batch) context_.refuge.Remove({kind_, Sjis(group)});
 }
 
 void IndexedFiles::MakeIndex(RunMonitor& monitor) {

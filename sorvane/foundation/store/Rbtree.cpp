@@ -1,6 +1,7 @@
 #include "sorvane/foundation/store/Rbtree.h"
 
 #include <algorithm>
+#include <future>
 #include <tuple>
 
 #include <QScopeGuard>
@@ -63,17 +64,25 @@ void TRbtree::KeepOnePerKey() {
   nodes_.resize(kept + 1);
 }
 
+// One chunk is gathered while a thread of its own hands the one before to the system, which copies it into the file.
 void TRbtree::SaveToFile(RecordFile& sorted) {
   const int perChunk = std::min(ChunkBytes / file_.Length(), static_cast<int>(nodes_.size()));
-  Sjis chunk(perChunk * file_.Length(), '\0');
+  std::array<Sjis, 2> chunks;
   std::vector<Move> moves;
-  for (auto node = nodes_.begin(); node != nodes_.end();) {
+  std::future<void> writing;  // of the chunk before
+  auto node = nodes_.begin();
+  for (int round = 0; node != nodes_.end(); ++round) {
+    Sjis& chunk = chunks[round % 2];
+    if (chunk.empty()) chunk = Sjis(perChunk * file_.Length(), '\0');
     for (; node != nodes_.end() && std::ssize(moves) < perChunk; ++node)
       moves.push_back({node->position, static_cast<int>(moves.size())});
     Gather(moves, chunk);
-    sorted.WriteThrough(chunk.View().Left(static_cast<int>(moves.size()) * file_.Length()));
+    const SjisView gathered = chunk.View().Left(static_cast<int>(moves.size()) * file_.Length());
     moves.clear();
+    if (writing.valid()) writing.get();
+    writing = std::async(std::launch::async, [&sorted, gathered] { sorted.WriteThrough(gathered); });
   }
+  if (writing.valid()) writing.get();
 }
 
 // Fetches the records in the order of the file. They lie scattered, often one to a page, so they are copied from the
