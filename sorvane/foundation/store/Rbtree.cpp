@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <span>
 #include <tuple>
 
 #include <QScopeGuard>
@@ -18,6 +19,10 @@ constexpr unsigned StepsPerPump = 256;
 
 // The sorted file is put together in chunks of this size.
 constexpr int ChunkBytes = 8 << 20;
+
+// Threads that copy records into a chunk beside the one that sorts, each given at least so many records.
+constexpr std::size_t GatherHelpers = 3;
+constexpr std::size_t MovesPerPart = 1024;
 
 }  // namespace
 
@@ -67,6 +72,7 @@ void TRbtree::KeepOnePerKey() {
 // One chunk is gathered while a thread of its own hands the one before to the system, which copies it into the file.
 void TRbtree::SaveToFile(RecordFile& sorted) {
   const int perChunk = std::min(ChunkBytes / file_.Length(), static_cast<int>(nodes_.size()));
+  const bool mapped = file_.MapAll();
   std::array<Sjis, 2> chunks;
   std::vector<Move> moves;
   std::future<void> writing;  // of the chunk before
@@ -76,7 +82,7 @@ void TRbtree::SaveToFile(RecordFile& sorted) {
     if (chunk.empty()) chunk = Sjis(perChunk * file_.Length(), '\0');
     for (; node != nodes_.end() && std::ssize(moves) < perChunk; ++node)
       moves.push_back({node->position, static_cast<int>(moves.size())});
-    Gather(moves, chunk);
+    Gather(moves, chunk, mapped);
     const SjisView gathered = chunk.View().Left(static_cast<int>(moves.size()) * file_.Length());
     moves.clear();
     if (writing.valid()) writing.get();
@@ -86,9 +92,26 @@ void TRbtree::SaveToFile(RecordFile& sorted) {
 }
 
 // Fetches the records in the order of the file. They lie scattered, often one to a page, so they are copied from the
-// file's mapping: a page costs one fault, where a read of its own costs a call for every record.
-void TRbtree::Gather(std::vector<Move>& moves, Sjis& chunk) {
+// file's mapping: a page costs one fault, where a read of its own costs a call for every record. While all the file
+// stays mapped, helpers copy parts of the chunk beside this thread; the monitor gets its turn once they are done, when
+// nothing that it might do can take a mapping away from them.
+void TRbtree::Gather(std::vector<Move>& moves, Sjis& chunk, bool mapped) {
   std::ranges::sort(moves, {}, &Move::position);
+  const std::span<const Move> all(moves);
+  const std::size_t helpers = mapped ? std::min(GatherHelpers, all.size() / MovesPerPart) : 0;
+  if (helpers == 0) return Copy(all, chunk, true);
+  const std::size_t part = all.size() / (helpers + 1);
+  std::vector<std::future<void>> copies;
+  for (std::size_t helper = 1; helper <= helpers; ++helper) {
+    const std::span<const Move> its = all.subspan(helper * part, helper < helpers ? part : std::dynamic_extent);
+    copies.push_back(std::async(std::launch::async, [this, its, &chunk] { Copy(its, chunk, false); }));
+  }
+  Copy(all.first(part), chunk, false);
+  for (std::future<void>& copy : copies) copy.get();
+  std::ignore = monitor_.ShouldStop();
+}
+
+void TRbtree::Copy(std::span<const Move> moves, Sjis& chunk, bool pumps) {
   // The processor fetches the records a few moves ahead, while it copies these.
   constexpr std::ptrdiff_t Ahead = 8;
   constexpr int CacheLineBytes = 64;
@@ -98,7 +121,7 @@ void TRbtree::Gather(std::vector<Move>& moves, Sjis& chunk) {
       for (int offset = 0; offset < next.size(); offset += CacheLineBytes) __builtin_prefetch(next.data() + offset);
     }
     std::ranges::copy(file_.Peek(move->position).Bytes(), chunk.data() + move->slot * file_.Length());
-    Pump();
+    if (pumps) Pump();
   }
 }
 

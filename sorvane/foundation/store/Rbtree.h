@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "sorvane/foundation/RecordKind.h"
@@ -52,7 +53,8 @@ class TRbtree {
 
   Key KeyAt(int position);
   void KeepOnePerKey();
-  void Gather(std::vector<Move>& moves, Sjis& chunk);
+  void Gather(std::vector<Move>& moves, Sjis& chunk, bool mapped);
+  void Copy(std::span<const Move> moves, Sjis& chunk, bool pumps);
   void Pump();
 
   const TreeKind kind_;

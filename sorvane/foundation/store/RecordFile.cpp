@@ -51,6 +51,17 @@ Record RecordFile::Read(int number) {
   return {At(window.bytes, number & windowMask_), window.mapping};
 }
 
+bool RecordFile::MapAll() {
+  const int perWindow = windowMask_ + 1;
+  const auto mapped = [&](int first) { return windows_[static_cast<std::size_t>(first >> windowShift_)].count; };
+  for (int first = 0; first < written_; first += perWindow) WindowOf(std::min(first + perWindow, written_) - 1);
+  // A window that went to make room for a later one is not mapped again.
+  for (int first = 0; first < written_; first += perWindow) {
+    if (mapped(first) < std::min(perWindow, written_ - first)) return false;
+  }
+  return true;
+}
+
 void RecordFile::Append(SjisView record) {
   buffer_.append(record.Bytes());
   ++buffered_;

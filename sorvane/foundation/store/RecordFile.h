@@ -62,6 +62,9 @@ class RecordFile {
     return At(WindowOf(number).bytes, number & windowMask_);
   }
   Record Read(int number);
+  // Maps every written record, and tells whether they all stay mapped. Until a record file maps more, Peek then
+  // changes nothing, and several threads may call it at once.
+  bool MapAll();
 
   void Append(SjisView record);
   void Overwrite(int number, SjisView record);
