@@ -2,6 +2,9 @@
 
 #include <QFile>
 
+#include "sorvane/foundation/store/DiskBatch.h"
+#include "sorvane/foundation/store/Rbtree.h"
+#include "sorvane/foundation/store/RecordFile.h"
 #include "tests/foundation/StoreFixture.h"
 
 namespace sorvane {
@@ -79,6 +82,50 @@ TEST_F(SortAndIndexing, AgreesWithAMapOnRandomRecordsWithDuplicates) {
     EXPECT_TRUE(!IsIndexed(kind) || AllRecords(next.store, kind) == inIndexOrder);
   }
   EXPECT_EQ(LogText(), "") << "nothing was left to repair";
+}
+
+// A large file is loaded in parts, here three, and gathered in chunks, by several threads, unless the address space is
+// too small to keep it mapped.
+TEST_F(SortAndIndexing, ALargeFileSortsAsASmallOneDoes) {
+  constexpr int Length = 128;
+  constexpr int Count = 100'003;
+  const TreeKind byHead{{Field{1, 8}}, nullptr};
+  const auto recordOf = [](int key, int position) {
+    Sjis record = Sjis::FromNumber(key, 8) + Sjis::FromNumber(position, 8);
+    return record + Sjis(Length - record.size(), 'x');
+  };
+  std::mt19937 random(11);
+  const std::map<std::string, std::function<int(int)>> keyings{
+      {"ascending", [](int position) { return 2 * position; }},
+      {"turning back only where two parts meet",
+       [](int position) { return position == Count / 3 ? 2 * position - 3 : 2 * position; }},
+      {"random with repeats", [&](int /*position*/) { return static_cast<int>(random() % 30'000); }},
+  };
+  for (const std::int64_t space : {AddressSpace::DefaultLimit, std::int64_t{4} << 20}) {
+    for (const auto& [name, keyOf] : keyings) {
+      const std::string trace = name + (space == AddressSpace::DefaultLimit ? "" : ", small address space");
+      SCOPED_TRACE(trace);
+      AddressSpace addressSpace(space);
+      const QString path = Path(QString::fromStdString(trace));
+      RecordFile file(path, Length, addressSpace);
+      std::map<Sjis, Sjis> model;
+      for (int position = 0; position < Count; ++position) {
+        const Sjis record = recordOf(keyOf(position), position);
+        file.Append(record);
+        model.try_emplace(Sjis(record.View().Left(8)), record);
+      }
+      file.WriteOut();
+      const Sjis unsorted = ReadFile(path);
+
+      const bool sorted = SortFileWithTree(byHead, file, monitor);
+      Sjis expected;
+      for (const auto& [key, record] : model) expected += record;
+      EXPECT_EQ(sorted, expected != unsorted);
+      if (sorted) {
+        EXPECT_TRUE(ReadFile(NextVersionOf(path)) == expected);
+      }
+    }
+  }
 }
 
 TEST_F(SortAndIndexing, ReportsItsSteps) {

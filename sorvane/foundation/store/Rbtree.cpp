@@ -24,6 +24,11 @@ constexpr int ChunkBytes = 8 << 20;
 constexpr std::size_t GatherHelpers = 3;
 constexpr std::size_t MovesPerPart = 1024;
 
+// The parts of a file whose keys are loaded side by side, each of at least so many records. Small files, like those of
+// a day, are read by one thread.
+constexpr int LoadParts = 4;
+constexpr int RecordsPerLoadPart = 1 << 15;
+
 }  // namespace
 
 TreeKind DataTree(RecordKind kind) { return {FormatOf(kind).key, &FormatOf(kind)}; }
@@ -31,14 +36,25 @@ TreeKind DataTree(RecordKind kind) { return {FormatOf(kind).key, &FormatOf(kind)
 TreeKind IndexTree(RecordKind kind) { return {{Field{1, KeyLength(FormatOf(kind).indexKey)}}, nullptr}; }
 
 // The nodes are read in the order of the file and sorted by key, then by position, so that the records of a repeated
-// key meet in the order of the file. One pass over the file serves both to tell whether it is in order and to load it.
+// key meet in the order of the file. One pass over the file serves both to tell whether it is in order and to load it;
+// in a large file helpers read parts of it beside this thread.
 bool TRbtree::LoadFromFile() {
-  nodes_.reserve(static_cast<std::size_t>(file_.Count()));
-  bool inOrder = true;
-  for (int position = 0; position < file_.Count(); ++position) {
-    nodes_.push_back({KeyAt(position), position});
-    inOrder = inOrder && (position == 0 || nodes_[nodes_.size() - 2].key < nodes_.back().key);
-    Pump();
+  const int count = file_.Count();
+  nodes_.resize(static_cast<std::size_t>(count));
+  const int parts = std::clamp(count / RecordsPerLoadPart, 1, LoadParts);
+  const auto first = [&](int part) { return static_cast<int>(std::int64_t{count} * part / parts); };
+  std::vector<std::future<bool>> helpers;
+  for (int part = 1; part < parts; ++part) {
+    helpers.push_back(std::async(std::launch::async, [this, begin = first(part), end = first(part + 1)] {
+      BlockReader reader(file_);
+      return LoadPart(reader, begin, end, false);
+    }));
+  }
+  bool inOrder = LoadPart(reader_, 0, first(1), true);
+  for (int part = 1; part < parts; ++part) {
+    const bool partInOrder = helpers[static_cast<std::size_t>(part - 1)].get();
+    inOrder = inOrder && partInOrder &&
+              nodes_[static_cast<std::size_t>(first(part) - 1)].key < nodes_[static_cast<std::size_t>(first(part))].key;
   }
   if (inOrder) {
     nodes_ = {};
@@ -125,8 +141,19 @@ void TRbtree::Copy(std::span<const Move> moves, Sjis& chunk, bool pumps) {
   }
 }
 
-TRbtree::Key TRbtree::KeyAt(int position) {
-  const SjisView record = reader_.At(position);
+// Tells whether the keys of the records from `begin` up to `end` ascend.
+bool TRbtree::LoadPart(BlockReader& reader, int begin, int end, bool pumps) {
+  bool inOrder = true;
+  for (int position = begin; position < end; ++position) {
+    TNode& node = nodes_[static_cast<std::size_t>(position)];
+    node = {KeyOf(reader.At(position)), position};
+    inOrder = inOrder && (position == begin || nodes_[static_cast<std::size_t>(position - 1)].key < node.key);
+    if (pumps) Pump();
+  }
+  return inOrder;
+}
+
+TRbtree::Key TRbtree::KeyOf(SjisView record) const {
   std::array<char, sizeof(Key)> bytes{};
   char* end = bytes.data();
   for (const Field field : kind_.key) end = std::ranges::copy(record[field].Bytes(), end).out;

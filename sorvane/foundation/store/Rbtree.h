@@ -51,7 +51,8 @@ class TRbtree {
     int slot;
   };
 
-  Key KeyAt(int position);
+  bool LoadPart(BlockReader& reader, int begin, int end, bool pumps);
+  Key KeyOf(SjisView record) const;
   void KeepOnePerKey();
   void Gather(std::vector<Move>& moves, Sjis& chunk, bool mapped);
   void Copy(std::span<const Move> moves, Sjis& chunk, bool pumps);
