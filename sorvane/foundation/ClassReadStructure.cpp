@@ -142,6 +142,8 @@ void TReadStructure::Overwrite(RecordKind kind, SjisView record) {
   Indexed(kind).Overwrite(record);
 }
 
+void TReadStructure::StartWriting(RecordKind kind) { Indexed(kind).StartWriting(); }
+
 void TReadStructure::UpdateRecords(RecordKind kind, SjisView key,
                                    const std::function<std::optional<Sjis>(SjisView)>& change) {
   Indexed(kind).UpdateRecords(key.Left(FormatOf(kind).group.length), change);

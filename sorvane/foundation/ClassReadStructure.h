@@ -90,6 +90,9 @@ class TReadStructure {
   void WriteOut();
   // The same, and returns once all that was written is safely on disk, with the indexes in step with the merges.
   void Flush();
+  // Lets the disk start on what was written to the data files of an indexed kind, so that a long run of overwrites
+  // need not wait for all of it at its Flush.
+  void StartWriting(RecordKind kind);
 
   // Switches the kind's rebuild flag on.
   void RequestRebuild(RecordKind kind);

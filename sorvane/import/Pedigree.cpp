@@ -20,6 +20,9 @@ namespace FarSlot = PedigreeBlock::FarSlot;
 constexpr int LastYearWithGaps = 1985;
 constexpr Field YearOfHorseId{1, 4};
 
+// The blocks written meanwhile go to the disk while the next ones are built.
+constexpr std::ptrdiff_t HorsesPerWriteBack = 4096;
+
 // No horse at all, and two whose records are never delivered.
 bool MayBeMissing(SjisView breedingId) {
   return breedingId == "0000000000" || breedingId == "1240023396" || breedingId == "1240023994";
@@ -121,6 +124,7 @@ void WritePedigree5(const Services& services, RunMonitor& monitor) {
   for (; horseId != pending.end() && !monitor.ShouldStop(); ++horseId) {
     monitor.SetReadingCount(horseId - pending.begin() + 1);
     monitor.AddLogLine("> " + horseId->ToText());
+    if ((horseId - pending.begin()) % HorsesPerWriteBack == 0) services.store.StartWriting(RecordKind::SK);
     try {
       if (WriteBlock(services.store, builder, *horseId)) continue;
     } catch (const std::exception& error) {

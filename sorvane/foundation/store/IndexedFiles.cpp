@@ -125,6 +125,11 @@ void IndexedFiles::WriteOut() {
   if (data_) Guarded([this] { WriteData(); });
 }
 
+void IndexedFiles::StartWriting() {
+  if (!data_) return;
+  for (const auto& [group, file] : *data_) file->StartWriting();
+}
+
 void IndexedFiles::WriteIndex() {
   if (state_ != State::Merging) return;
   Guarded([this] {

@@ -40,6 +40,7 @@ class IndexedFiles {
   void Overwrite(SjisView record);
   void UpdateRecords(SjisView group, const std::function<std::optional<Sjis>(SjisView)>& change);
   void WriteOut();
+  void StartWriting();
   // Writes the index lines and counts of the merges so far. Once they are on disk, EndMerging says so.
   void WriteIndex();
   // Switches the flag off if only merges had it on, and tells whether the settings want saving.

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include "platform/Disk.h"
 #include "sorvane/foundation/Record.h"
 
 namespace sorvane {
@@ -70,6 +71,10 @@ class RecordFile {
   void Overwrite(int number, SjisView record);
   // Hands the buffer to the system; the file exists afterwards.
   void WriteOut();
+  // Sends what was written so far on its way to the disk.
+  void StartWriting() {
+    if (writer_.isOpen()) platform::StartFlushing(writer_);
+  }
   // Appends many records at once, past the empty buffer, and sends them on their way to the disk.
   void WriteThrough(SjisView records);
   void DropTrailingBytes();
