@@ -21,12 +21,12 @@ constexpr unsigned StepsPerPump = 256;
 constexpr int ChunkBytes = 8 << 20;
 
 // Threads that copy records into a chunk beside the one that sorts, each given at least so many records.
-constexpr std::size_t GatherHelpers = 3;
+constexpr std::size_t GatherHelpers = 6;
 constexpr std::size_t MovesPerPart = 1024;
 
 // The parts of a file whose keys are loaded side by side, each of at least so many records. Small files, like those of
 // a day, are read by one thread.
-constexpr int LoadParts = 4;
+constexpr int LoadParts = 6;
 constexpr int RecordsPerLoadPart = 1 << 15;
 
 }  // namespace
