@@ -50,7 +50,8 @@ bool TRbtree::LoadFromFile() {
       return LoadPart(reader, begin, end, false);
     }));
   }
-  bool inOrder = LoadPart(reader_, 0, first(1), true);
+  BlockReader reader(file_);
+  bool inOrder = LoadPart(reader, 0, first(1), true);
   for (int part = 1; part < parts; ++part) {
     const bool partInOrder = helpers[static_cast<std::size_t>(part - 1)].get();
     inOrder = inOrder && partInOrder &&

@@ -27,8 +27,7 @@ TreeKind IndexTree(RecordKind kind);
 class TRbtree {
  public:
   // `file` has nothing buffered.
-  TRbtree(const TreeKind& kind, RecordFile& file, Monitor& monitor)
-      : kind_(kind), file_(file), reader_(file), monitor_(monitor) {}
+  TRbtree(const TreeKind& kind, RecordFile& file, Monitor& monitor) : kind_(kind), file_(file), monitor_(monitor) {}
 
   // False, and nothing is kept, when the file's keys ascend already, none repeated, so that sorting would give the same
   // bytes.
@@ -60,7 +59,6 @@ class TRbtree {
 
   const TreeKind kind_;
   RecordFile& file_;
-  BlockReader reader_;
   Monitor& monitor_;
   std::vector<TNode> nodes_;  // in key order once loaded
   unsigned steps_ = 0;
