@@ -93,4 +93,10 @@ Sjis MakeRunner(int umaban, SjisView horseId, SjisView dataKubun, SjisView makeD
   return MakeRecord(RaceHeadOf("SE", dataKubun, makeDate) + "1" + Sjis::FromNumber(umaban, 2) + horseId, SE::Length);
 }
 
+Sjis CodeChange(SjisView kind, int oldCode, int newCode) {
+  return MakeRecord(
+      SjisView("CD120240601") + kind + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
+      CD::Length);
+}
+
 }  // namespace sorvane

@@ -80,5 +80,7 @@ inline constexpr SjisView TheRace = "202406010511";
 // The head of a record of that type about TheRace.
 Sjis RaceHeadOf(SjisView type, SjisView dataKubun = "7", SjisView makeDate = "20240601");
 Sjis MakeRunner(int umaban, SjisView horseId, SjisView dataKubun = "7", SjisView makeDate = "20240601");
+// A CD record of 2024-06-01 by which the code `oldCode` of the `kind` ("KS" for jockeys) becomes `newCode`.
+Sjis CodeChange(SjisView kind, int oldCode, int newCode);
 
 }  // namespace sorvane

@@ -162,12 +162,6 @@ TEST_F(Merge, OddsThatFailOnlyWhenWrittenBackHoldTheTimestampBackToo) {
   EXPECT_THAT(monitor.lines, Not(Contains("全件DBに反映されました")));
 }
 
-Sjis CodeChange(SjisView kind, int oldCode, int newCode) {
-  return MakeRecord(
-      SjisView("CD120240601") + kind + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
-      CD::Length);
-}
-
 TEST_F(Merge, AppliesCodeChangesAsIfOneByOne) {
   Sjis runners;
   for (int code = 1; code <= 4; ++code) {

@@ -48,11 +48,6 @@ INSTANTIATE_TEST_SUITE_P(Each, FileFault,
                          testing::Combine(testing::Values(Fault::FailOnce, Fault::FailFromThenOn, Fault::Kill),
                                           testing::Values(ImportMode::Setup, ImportMode::Differential)));
 
-Sjis CodeChange(int oldCode, int newCode) {
-  return MakeRecord(SjisView("CD120240601KS") + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
-                    CD::Length);
-}
-
 // The changes must meet each runner once: 2 takes the code that 1 gave up, so a runner met twice would end as 6.
 TEST(CodeChangeFault, AtAnyFileOperationChangesEachRunnerOnce) {
   const auto prepare = [](ImportSandbox& sandbox) {
@@ -64,7 +59,7 @@ TEST(CodeChangeFault, AtAnyFileOperationChangesEachRunnerOnce) {
       runners += runner;
     }
     sandbox.Import(Regional, "RACE", runners);
-    sandbox.Deliver(Regional, "CHAN", CodeChange(1, 5) + CodeChange(2, 1) + CodeChange(5, 6));
+    sandbox.Deliver(Regional, "CHAN", CodeChange("KS", 1, 5) + CodeChange("KS", 2, 1) + CodeChange("KS", 5, 6));
     sandbox.config.SaveConfig();
   };
   const NoDiskWaits quick;

@@ -58,12 +58,8 @@ void SetUpAWeekAgoAndHandOnACode(ImportSandbox& sandbox) {
     if (codes.size() == 2) break;
   }
   ASSERT_EQ(codes.size(), 2);
-  const auto change = [](int oldCode, int newCode) {
-    return MakeRecord(
-        SjisView("CD120240601KS") + Sjis::FromNumber(newCode, 5) + " " + Sjis::FromNumber(oldCode, 5) + " ",
-        CD::Length);
-  };
-  sandbox.Deliver(Regional, "CHAN", change(*codes.begin(), 99001) + change(*codes.rbegin(), *codes.begin()));
+  sandbox.Deliver(Regional, "CHAN",
+                  CodeChange("KS", *codes.begin(), 99001) + CodeChange("KS", *codes.rbegin(), *codes.begin()));
 }
 
 void SetUpBoth(ImportSandbox& sandbox) {
