@@ -7,7 +7,6 @@
 
 #include "bench/Case.h"
 #include "bench/Decade.h"
-#include "bench/FullTables.h"
 #include "bench/RaceRows.h"
 #include "sorvane/betting/ClassBakenSimulation.h"
 #include "sorvane/foundation/ClassReadStructure.h"
@@ -37,8 +36,7 @@ SimulationPlan QuinellaOfTheBest() {
 Figures MeasureBackTest(Decade& decade) {
   const Services& services = decade.ImportedWithQuinellaOdds().services;
   const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
-  ReferenceTables tables(services);
-  LoadFullTables(services, tables);
+  const ReferenceTables& tables = decade.FullTables();
   Peer& peer = decade.LoadedPeer();
   const SimulationPlan plan = QuinellaOfTheBest();
 

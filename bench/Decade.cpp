@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "bench/FullTables.h"
 #include "platform/DataLink.h"
 #include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/Dates.h"
@@ -83,6 +84,15 @@ standin::Installation& Decade::ImportedWithQuinellaOdds() {
   store.Flush();
   quinellaOdds_ = true;
   return installation;
+}
+
+const sorvane::ReferenceTables& Decade::FullTables() {
+  if (!fullTables_) {
+    const sorvane::Services& services = Imported().services;
+    fullTables_ = std::make_unique<sorvane::ReferenceTables>(services);
+    LoadFullTables(services, *fullTables_);
+  }
+  return *fullTables_;
 }
 
 Peer& Decade::LoadedPeer() {

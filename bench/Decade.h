@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "bench/Peer.h"
+#include "sorvane/race/ReferenceTables.h"
 #include "standin/install/Installation.h"
 #include "standin/racing/Racing.h"
 
@@ -35,6 +36,9 @@ class Decade {
   // The same installation, whose races also carry their final 馬連 odds (O2) from now on. The feed, and so every
   // import, stays without them, and a case that reads only win odds reads what it read before.
   standin::Installation& ImportedWithQuinellaOdds();
+  // The reference tables of that installation, with the ten years totalled into factor tables at their largest (see
+  // LoadFullTables), filled on first use and shared like the rest.
+  const sorvane::ReferenceTables& FullTables();
 
  private:
   class LastNight : public platform::Clock {
@@ -48,6 +52,7 @@ class Decade {
   const LastNight clock_{};
   std::unique_ptr<standin::Installation> imported_;
   std::unique_ptr<Peer> loadedPeer_;
+  std::unique_ptr<sorvane::ReferenceTables> fullTables_;
   bool quinellaOdds_ = false;
 };
 

@@ -3,7 +3,6 @@
 
 #include "bench/Case.h"
 #include "bench/Decade.h"
-#include "bench/FullTables.h"
 #include "bench/RaceRows.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/race/ClassHaito.h"
@@ -53,8 +52,7 @@ Work AnalyzeAll(const Services& services, const std::vector<IndexLine>& races, c
 Figures MeasureRaceAnalysis(Decade& decade) {
   const Services& services = decade.Imported().services;
   const std::vector<IndexLine> races = services.store.ListIndex(RecordKind::RA, {});
-  ReferenceTables tables(services);
-  LoadFullTables(services, tables);
+  const ReferenceTables& tables = decade.FullTables();
   Peer& peer = decade.LoadedPeer();
 
   Work ours, theirs;
