@@ -14,6 +14,7 @@
 #include "sorvane/foundation/Messenger.h"
 #include "sorvane/foundation/Monitor.h"
 #include "sorvane/foundation/Numbers.h"
+#include "sorvane/foundation/RacingRules.h"
 #include "sorvane/race/ClassHaito.h"
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/ConditionLists.h"
@@ -41,19 +42,20 @@ struct RaceFilter {
     if (info.dataKubun != '5' && info.dataKubun != '6' && info.dataKubun != '7' && info.dataKubun != 'A') return false;
     if (!plan.jomei.isEmpty() && JoCodeToName(key.joCode) != plan.jomei) return false;
     const int jo = key.joCode;
+    const bool regional = IsRegionalJo(jo);
     const bool minamiKanto = jo >= 42 && jo <= 45;
     switch (plan.joken.TohyoAreaIndex) {
       case 0:
-        if (jo > 10) return false;
+        if (regional) return false;
         break;
       case 1:
-        if (jo <= 10) return false;
+        if (!regional) return false;
         break;
       case 2:
         if (!minamiKanto) return false;
         break;
       case 3:
-        if (jo <= 10 || minamiKanto) return false;
+        if (!regional || minamiKanto) return false;
         break;
       default: break;
     }
@@ -254,7 +256,7 @@ void TBakenSimulation::SelectTaishoba(const SimulationPlan& plan) {
   taishoba_.fill({});
   const Kakeshiki type = plan.checked.type;
   if (type == Kakeshiki::Wakuren) return;
-  const int places = 1 + (type >= Kakeshiki::Umaren) + (type >= Kakeshiki::Sanrenpuku);
+  const int places = LegCount(type);
   const int n = race_->Tosu();
   const int s = race_->GetSyussoTosu();
   const bool byRank = plan.joken.TaishobaIndex == 0;

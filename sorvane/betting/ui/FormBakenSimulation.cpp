@@ -40,6 +40,17 @@ std::vector<GridColumn> SimulationColumns() {
           {"累計", 78, Right}};
 }
 
+// The condition file that the user picks in the program's folder of them, to save to or to load an existing one;
+// empty when the dialog is cancelled.
+QString PickJokenFile(QWidget* owner, const TConfig& config, const QString& title, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(owner, title, config.ProgramFolder + "/SimulationJoken", FileFilter);
+  dialog.setAcceptMode(mode);
+  if (mode == QFileDialog::AcceptOpen) dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix("sim");
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
 void FillCombo(QComboBox& combo, const QStringList& items) {
   combo.clear();
   combo.addItems(items);
@@ -216,23 +227,13 @@ void TfrmBakenSimulation::ClearJokenControls() {
 }
 
 void TfrmBakenSimulation::btnSaveJokenClick() {
-  const QString folder = services_.config.ProgramFolder + "/SimulationJoken";
-  QFileDialog dialog(this, "条件ファイル保存", folder, FileFilter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setDefaultSuffix("sim");
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    SaveJokenFile(dialog.selectedFiles().front());
-  }
+  const QString fileName = PickJokenFile(this, services_.config, "条件ファイル保存", QFileDialog::AcceptSave);
+  if (!fileName.isEmpty()) SaveJokenFile(fileName);
 }
 
 void TfrmBakenSimulation::btnLoadJokenClick() {
-  const QString folder = services_.config.ProgramFolder + "/SimulationJoken";
-  QFileDialog dialog(this, "条件ファイル読込", folder, FileFilter);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix("sim");
-  if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
-    LoadJokenFile(dialog.selectedFiles().front());
-  }
+  const QString fileName = PickJokenFile(this, services_.config, "条件ファイル読込", QFileDialog::AcceptOpen);
+  if (!fileName.isEmpty()) LoadJokenFile(fileName);
 }
 
 void TfrmBakenSimulation::SaveJokenFile(const QString& fileName) {
