@@ -10,6 +10,7 @@
 //                                        a parent outside it
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -32,10 +33,7 @@ void Import(const QString& folder, const platform::Clock& clock) {
 
 int PrintExitCode(QStringList command) {
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
-  process.start(command.takeFirst(), command);
-  if (!process.waitForStarted()) throw std::runtime_error(process.errorString().toStdString());
-  process.waitForFinished(-1);
+  RunToEnd(process, std::move(command));
   std::printf("%d\n", process.exitCode());
   return 0;
 }

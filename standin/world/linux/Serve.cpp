@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 #include <QProcess>
 
@@ -34,10 +35,7 @@ int Serve(const QString& folder, const platform::Clock& clock, QStringList comma
   }
 
   QProcess process;
-  process.setProcessChannelMode(QProcess::ForwardedChannels);
-  process.start(command.takeFirst(), command);
-  if (!process.waitForStarted()) throw std::runtime_error(process.errorString().toStdString());
-  process.waitForFinished(-1);
+  RunToEnd(process, std::move(command));
   std::printf("IPAT sold %zu bets\n", ipat.Ledger().size());
   std::fflush(stdout);
   return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : EXIT_FAILURE;
