@@ -1,11 +1,11 @@
 #include "betgate/ClassLog.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include "betgate/Dialogs.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/SafeFile.h"
 
 namespace betgate {
 
@@ -29,9 +29,8 @@ void TLog::AddErrorLog(const QString& ALogText) {
 
 bool TLog::SaveLog() const {
   const std::string bytes = platform::WideToCodePage(platform::ShiftJis, logList_.join(QString()));
-  QSaveFile file(logDir_ + "/IpatLog_" + clock_.Now().toString(u"yyyyMMdd_HHmmss") + ".log");
-  return QDir().mkpath(logDir_) && file.open(QIODevice::WriteOnly) &&
-         file.write(bytes.data(), std::ssize(bytes)) == std::ssize(bytes) && file.commit();
+  return QDir().mkpath(logDir_) &&
+         platform::ReplaceFile(logDir_ + "/IpatLog_" + clock_.Now().toString(u"yyyyMMdd_HHmmss") + ".log", bytes);
 }
 
 }  // namespace betgate

@@ -7,11 +7,11 @@
 #include <algorithm>
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include "platform/CodePage.h"
+#include "platform/SafeFile.h"
 
 namespace platform {
 namespace {
@@ -119,13 +119,7 @@ bool IniFile::Save() {
   std::string utf8;
   keys_->Save(utf8);
   const QString text = QString::fromStdString(utf8).remove(u'\r').replace(u'\n', "\r\n");
-  QSaveFile file(path_);
-  if (file.open(QIODevice::WriteOnly)) {
-    file.write(QByteArray::fromStdString(WideToCodePage(ShiftJis, text)));
-    if (file.commit()) return true;
-  }
-  errorText_ = file.errorString();
-  return false;
+  return ReplaceFile(path_, WideToCodePage(ShiftJis, text), &errorText_);
 }
 
 }  // namespace platform

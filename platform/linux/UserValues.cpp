@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
+#include "platform/SafeFile.h"
 #include "platform/linux/UserFolder.h"
 
 namespace platform {
@@ -31,10 +31,7 @@ std::optional<QString> ReadUserValue(const QString& name) { return ReadValueFile
 
 bool WriteUserValue(const QString& name, const QString& text) {
   if (!MakeUserFolder() || !QDir().mkpath(ValuesFolder())) return false;
-  QSaveFile file(ValuesFolder() + Step(name));
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.toUtf8() + '\n');
-  return file.commit();
+  return ReplaceFile(ValuesFolder() + Step(name), text.toUtf8() + '\n');
 }
 
 QString ReadUninstallValue(const QString& productCode, const QString& name) {

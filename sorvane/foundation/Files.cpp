@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/Disk.h"
+#include "platform/SafeFile.h"
 
 namespace sorvane {
 namespace {
@@ -78,12 +78,10 @@ Sjis JoinLines(const std::vector<Sjis>& lines) {
 
 void RewriteFile(const QString& path, SjisView bytes) {
   EnsureFolder(FolderOf(path));
-  QSaveFile file(FindFile(path));
-  // QSaveFile would put the file in place even when its own flush to disk had failed.
-  if (!file.open(QIODevice::WriteOnly) || !WriteAll(file, bytes) || !platform::FlushFile(file) || !file.commit()) {
-    throw FileError(file);
+  QString reason;
+  if (!platform::ReplaceFile(FindFile(path), QByteArrayView(bytes.data(), bytes.size()), &reason)) {
+    throw FileError(path, reason);
   }
-  if (!platform::FlushFolder(FolderOf(path))) throw FileError(path, "ディスクに書き込めません");
 }
 
 void AppendToFile(const QString& path, SjisView bytes) {
