@@ -116,11 +116,13 @@ std::vector<Record> TReadStructure::ReadEach(std::span<const IndexLine> lines) {
   return records;
 }
 
-void TReadStructure::Append(RecordKind kind, SjisView record) {
+void TReadStructure::Append(RecordKind kind, SjisView record, LinkKind link) {
   CheckRecord(kind, record);
-  if (IsIndexed(kind)) return Indexed(kind).Append(record);
-  Daily(kind).Append(record);
+  if (IsIndexed(kind)) return Indexed(kind).Append(record, link);
+  Daily(kind).Append(record, link);
 }
+
+bool TReadStructure::Skips(RecordKind kind, SjisView record) { return IsSkipped(kind, record); }
 
 MergeOutcome TReadStructure::Merge(RecordKind kind, SjisView record, const ReplaceRule& replaces) {
   constexpr int DetailLength = 30;

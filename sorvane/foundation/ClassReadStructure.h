@@ -74,8 +74,12 @@ class TReadStructure {
   // Writing. Writes are buffered, and throw RecordError for a record that cannot be stored.
 
   // Adds the record to the end of its data file without looking at keys, as a set-up does. The file is first put on
-  // the list of those that wait for TSortFileName. Reading an indexed kind in between sorts it there and then.
-  void Append(RecordKind kind, SjisView record);
+  // the list of those that wait for TSortFileName, with the link that sent it, whose rule its sort follows. Reading an
+  // indexed kind in between sorts it there and then.
+  void Append(RecordKind kind, SjisView record, LinkKind link = LinkKind::Central);
+  // Whether Merge passes the record over: its data kind marks it as deleted, or it is a runner without a horse number.
+  // A set-up does not append such a record either, so that it stores what a merge of the same records would.
+  static bool Skips(RecordKind kind, SjisView record);
   // Stores the record under its key; `replaces` decides when there is one already. A run of merges costs one pass over
   // the index file, or one rewrite of a day file.
   MergeOutcome Merge(RecordKind kind, SjisView record, const ReplaceRule& replaces);

@@ -1,5 +1,7 @@
 #include "sorvane/foundation/RecordKind.h"
 
+#include <compare>
+
 #include "sorvane/foundation/RecordLayouts.h"
 
 namespace sorvane {
@@ -8,14 +10,12 @@ namespace {
 constexpr Field None{1, 0};
 constexpr KeyFields RaceKey{RaceHead::DateAndJo, RaceHead::RaceNum};
 
-constexpr RecordFormat OneFile(const char* name, const char* folder, int length, KeyFields key,
-                               DuplicateRule duplicates = DuplicateRule::NewerWins) {
-  return {name, folder, length, None, key, key, None, duplicates, RecordHead::DataKubun, RecordHead::MakeDate};
+constexpr RecordFormat OneFile(const char* name, const char* folder, int length, KeyFields key) {
+  return {name, folder, length, None, key, key, None, RecordHead::DataKubun, RecordHead::MakeDate};
 }
 
 constexpr RecordFormat Runners(const char* name, Field group, KeyFields key, KeyFields indexKey, Field umaban) {
-  return {name,          name,        SE::Length, group, key, indexKey, umaban, DuplicateRule::KindAYields,
-          SE::DataKubun, SE::MakeDate};
+  return {name, name, SE::Length, group, key, indexKey, umaban, SE::DataKubun, SE::MakeDate};
 }
 
 constexpr RecordFormat Pedigrees() {
@@ -34,7 +34,7 @@ constexpr RecordFormat ByDay(const char* name, int length, Field date = RaceHead
 
 constexpr std::array<RecordFormat, RecordKindCount> Formats{
     OneFile("UM", "UM1", UM::Length, {UM::HorseId}),
-    OneFile("RA", "RA", RA::Length, RaceKey, DuplicateRule::KindAYields),
+    OneFile("RA", "RA", RA::Length, RaceKey),
     Runners("SE", SE::HorseGroup, {SE::HorseId, SE::DateAndJo, SE::RaceNum},
             {SE::HorseId, SE::DateAndJo, SE::RaceNum, SE::Umaban}, SELine::Umaban),
     Runners("SD", SE::Decade, {SE::DateAndJo, SE::RaceNum, SE::HorseId},
@@ -78,12 +78,15 @@ Sjis KeyOf(SjisView record, const KeyFields& fields) {
 
 Sjis RaceKeyOf(SjisView record) { return KeyOf(record, RaceKey); }
 
-bool Supersedes(const RecordFormat& format, SjisView stored, SjisView later) {
-  if (format.duplicates == DuplicateRule::KindAYields) {
-    const bool storedIsA = stored[format.dataKubun] == "A";
-    if (storedIsA != (later[format.dataKubun] == "A")) return storedIsA;
-  }
-  return later[format.makeDate] > stored[format.makeDate];
+bool Replaces(LinkKind link, RecordKind kind, SjisView stored, SjisView received) {
+  const RecordFormat& format = FormatOf(kind);
+  const auto age = received[format.makeDate] <=> stored[format.makeDate];
+  if (kind >= RecordKind::O1 && kind <= RecordKind::O6)
+    return std::is_gt(age) || (std::is_eq(age) && received[OddsRecord::HappyoTime] > stored[OddsRecord::HappyoTime]);
+  if (kind != RecordKind::RA && kind != RecordKind::SE && kind != RecordKind::SD) return std::is_gteq(age);
+  const auto isSketch = [&](SjisView record) { return record[format.dataKubun] == "A"; };
+  if (link == LinkKind::Regional) return std::is_gteq(age) || isSketch(stored);
+  return std::is_gteq(age) && (isSketch(stored) || !isSketch(received));
 }
 
 }  // namespace sorvane

@@ -34,11 +34,9 @@ using KeyFields = std::array<Field, 4>;
 int KeyLength(const KeyFields& fields);
 Sjis KeyOf(SjisView record, const KeyFields& fields);
 
-// Which of two records with the same key a sort keeps.
-enum class DuplicateRule {
-  NewerWins,    // by creation date; the first on equal dates
-  KindAYields,  // a record of data kind "A" yields to any other kind; else as NewerWins
-};
+// The two data links: JV-Link brings central racing, NV-Link regional racing. Which of two records wins depends on the
+// link that sent the later one.
+enum class LinkKind { Central, Regional };
 
 // All that the store knows about one kind of record.
 struct RecordFormat {
@@ -49,15 +47,20 @@ struct RecordFormat {
   KeyFields key;           // what makes a record unique, and the order of a sorted data file
   KeyFields indexKey;      // the head of an index line; the file group and the record number follow
   Field umabanInIndexKey;  // the one part of an index key that can change in a stored record
-  DuplicateRule duplicates;
   Field dataKubun;
   Field makeDate;
 };
 
 const RecordFormat& FormatOf(RecordKind kind);
 
-// Whether, by the format's DuplicateRule, `later` takes the place of `stored`, which has the same key.
-bool Supersedes(const RecordFormat& format, SjisView stored, SjisView later);
+// Whether `received`, sent by `link` after `stored`, which has the same key, takes its place. This is the one rule of
+// which record wins: the merge, the sort and the reader of a day file all ask it, in the order in which the records
+// came, so that a store does not depend on whether its records came by a set-up or day by day. On equal creation dates
+// the later record wins; odds on an equal date go by their announcement time. For races and runners, a record of data
+// kind "A" (the central link's sketch of a regional race) never replaces another kind from the central link, while a
+// regional record always replaces a stored sketch. Records that a merge passes over (see TReadStructure::Skips) never
+// get here.
+bool Replaces(LinkKind link, RecordKind kind, SjisView stored, SjisView received);
 
 // The key "yyyymmdd" + venue code + race number of the race that an RA, SE, HR, odds or flash record is about.
 Sjis RaceKeyOf(SjisView record);

@@ -123,10 +123,11 @@ void TTables::Dispatch(SjisView type, SjisView record) {
 
 void TTables::Store(RecordKind kind, SjisView record) {
   RequireLength(record, record.size() == FormatOf(kind).length);
-  if (setupMode_)
-    services_.store.Append(kind, record);
-  else if (IsIndexed(kind) || HasDataKubun(record))
+  if (setupMode_) {
+    if (!TReadStructure::Skips(kind, record)) services_.store.Append(kind, record, link_);
+  } else if (IsIndexed(kind) || HasDataKubun(record)) {
     Merge(kind, record);
+  }
 }
 
 void TTables::Merge(RecordKind kind, SjisView record) {
@@ -136,7 +137,6 @@ void TTables::Merge(RecordKind kind, SjisView record) {
 }
 
 void TTables::ReflectSEText(SjisView record) {
-  if (setupMode_ && link_ == LinkKind::Central && record[SE::Umaban] == "00") return;
   Store(RecordKind::SE, record);
   onSecondCopy_ = true;
   Store(RecordKind::SD, record);

@@ -2,10 +2,9 @@
 
 #include <QString>
 
-namespace sorvane {
+#include "sorvane/foundation/RecordKind.h"
 
-// The two data links: JV-Link brings central racing, NV-Link regional racing.
-enum class LinkKind { Central, Regional };
+namespace sorvane {
 
 // What the two links differ in by name or number alone.
 struct LinkTraits {

@@ -1,4 +1,4 @@
-// How received records become stored ones, and which of two with the same key stays.
+// How received records become stored ones. Which of two with the same key stays is Replaces, beside RecordKind.
 #pragma once
 
 #include "sorvane/foundation/RecordKind.h"
@@ -10,8 +10,5 @@ namespace sorvane {
 Sjis BuildSKRecord(SjisView received);
 // A regional horse in the layout of a central one.
 Sjis BuildUMFromNU(SjisView received);
-
-// Whether `received` takes the place of the `stored` record of that kind.
-bool Replaces(LinkKind link, RecordKind kind, SjisView stored, SjisView received);
 
 }  // namespace sorvane

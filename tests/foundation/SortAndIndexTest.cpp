@@ -41,11 +41,16 @@ std::pair<std::string, Sjis> RandomRecord(Kind kind, std::mt19937& random) {
   return {key, record};
 }
 
-// The greater one survives a sort.
-std::pair<bool, Sjis> Rank(Kind kind, SjisView record) {
-  const bool kindAYields = kind == Kind::RA || kind == Kind::SE || kind == Kind::SD;
-  return {kindAYields && record[RecordHead::DataKubun] != "A",
-          Sjis(record[kind == Kind::SK ? StoredSK::MakeDate : RecordHead::MakeDate])};
+// Whether a later record takes the place of the kept one, as a central day-by-day import decides: a creation date not
+// earlier wins (odds need a later announcement time on an equal date, and these all have the same one), and a race or
+// runner of data kind "A" never replaces one of another kind.
+bool Replaces(Kind kind, SjisView kept, SjisView later) {
+  const Field date = kind == Kind::SK ? StoredSK::MakeDate : RecordHead::MakeDate;
+  if (kind == Kind::O1 || kind == Kind::O4) return later[date] > kept[date];
+  const bool sketches = kind == Kind::RA || kind == Kind::SE || kind == Kind::SD;
+  const bool laterIsSketch = later[RecordHead::DataKubun] == "A";
+  const bool keptIsSketch = kept[RecordHead::DataKubun] == "A";
+  return later[date] >= kept[date] && !(sketches && laterIsSketch && !keptIsSketch);
 }
 
 TEST_F(SortAndIndexing, AgreesWithAMapOnRandomRecordsWithDuplicates) {
@@ -56,8 +61,8 @@ TEST_F(SortAndIndexing, AgreesWithAMapOnRandomRecordsWithDuplicates) {
       for (int count = 0; count < 600; ++count) {
         const auto [key, record] = RandomRecord(kind, random);
         store.Append(kind, record);
-        Sjis& kept = model[kind].try_emplace(key, record).first->second;
-        if (Rank(kind, record) > Rank(kind, kept)) kept = record;
+        const auto [kept, first] = model[kind].try_emplace(key, record);
+        if (!first && Replaces(kind, kept->second, record)) kept->second = record;
       }
     }
     SortAndIndex(store);
@@ -89,7 +94,7 @@ TEST_F(SortAndIndexing, AgreesWithAMapOnRandomRecordsWithDuplicates) {
 TEST_F(SortAndIndexing, ALargeFileSortsAsASmallOneDoes) {
   constexpr int Length = 128;
   constexpr int Count = 100'003;
-  const TreeKind byHead{{Field{1, 8}}, nullptr};
+  const TreeKind byHead{{Field{1, 8}}, std::nullopt};
   const auto recordOf = [](int key, int position) {
     Sjis record = Sjis::FromNumber(key, 8) + Sjis::FromNumber(position, 8);
     return record + Sjis(Length - record.size(), 'x');

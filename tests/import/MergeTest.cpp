@@ -18,43 +18,98 @@ using testing::Not;
 
 class Merge : public testing::Test, protected ImportSandbox {};
 
+struct Version {
+  SjisView dataKubun, makeDate;
+};
+
+// Two records of one key, sent one after the other, and whether the later one is stored.
+const struct OneKey {
+  LinkKind link;
+  RecordKind kind;
+  Version stored, received;
+  bool replaced;
+} OneKeyCases[]{
+    {Central, RecordKind::RA, {"2", "20240531"}, {"7", "20240601"}, true},
+    {Central, RecordKind::RA, {"7", "20240601"}, {"A", "20240602"}, false},
+    {Central, RecordKind::RA, {"A", "20240601"}, {"A", "20240601"}, true},
+    {Central, RecordKind::RA, {"A", "20240602"}, {"7", "20240601"}, false},
+    {Central, RecordKind::RA, {"7", "20240601"}, {"0", "20240602"}, false},
+    {Central, RecordKind::RA, {"7", "20240601"}, {"7", "20240601"}, true},
+    {Central, RecordKind::SE, {"7", "20240601"}, {"A", "20240601"}, false},
+    {Central, RecordKind::SE, {"2", "20240601"}, {"0", "20240603"}, false},
+    {Central, RecordKind::HR, {"2", "20240602"}, {"2", "20240601"}, false},
+    {Central, RecordKind::HR, {"2", "20240601"}, {"A", "20240601"}, true},
+    {Regional, RecordKind::RA, {"A", "20240602"}, {"7", "20240601"}, true},
+    {Regional, RecordKind::RA, {"7", "20240602"}, {"7", "20240601"}, false},
+    {Regional, RecordKind::RA, {"7", "20240601"}, {"A", "20240601"}, true},
+    {Regional, RecordKind::SE, {"7", "20240601"}, {"A", "20240601"}, true},
+    {Regional, RecordKind::SE, {"7", "20240601"}, {"0", "20240602"}, false},
+    {Regional, RecordKind::HR, {"A", "20240602"}, {"2", "20240601"}, false},
+    {Central, RecordKind::O2, {"1", "20240531"}, {"4", "20240601"}, true},
+    {Central, RecordKind::O2, {"1", "20240531"}, {"A", "20240601"}, false},
+    {Central, RecordKind::O2, {"1", "20240601"}, {"4", "20240601"}, false},
+};
+
+// The case's record of `version`, about a race of its own.
+Sjis OneKeyRecord(const OneKey& one, int number, Version version, char fill) {
+  const SjisView type = one.kind == RecordKind::SE ? "SE" : SjisView(FormatOf(one.kind).name);
+  Sjis record = one.kind == RecordKind::SE
+                    ? MakeRunner(1, "2020100001", version.dataKubun, version.makeDate)
+                    : MakeRecord(RaceHeadOf(type, version.dataKubun, version.makeDate), FormatOf(one.kind).length);
+  record.Put({record.size() - 2, 1}, Sjis(1, fill));
+  record.Put(RaceHead::RaceNum, Sjis::FromNumber(number, 2));
+  return record;
+}
+
+Sjis OneKeyOf(const OneKey& one, int number) {
+  const Sjis race = TheRace.Left(10) + Sjis::FromNumber(number, 2);
+  return one.kind == RecordKind::SE ? SjisView("2020100001") + race + "01" : race;
+}
+
 TEST_F(Merge, DecidesBetweenTwoRecordsOfOneKey) {
-  struct Version {
-    SjisView dataKubun, makeDate;
-  };
-  const struct {
-    LinkKind link;
-    RecordKind kind;
-    Version stored, received;
-    bool replaced;
-  } cases[]{
-      {Central, RecordKind::RA, {"2", "20240531"}, {"7", "20240601"}, true},
-      {Central, RecordKind::RA, {"7", "20240601"}, {"A", "20240602"}, false},
-      {Central, RecordKind::RA, {"A", "20240601"}, {"A", "20240601"}, true},
-      {Central, RecordKind::RA, {"A", "20240602"}, {"7", "20240601"}, false},
-      {Central, RecordKind::RA, {"7", "20240601"}, {"0", "20240602"}, false},
-      {Central, RecordKind::HR, {"2", "20240602"}, {"2", "20240601"}, false},
-      {Central, RecordKind::HR, {"2", "20240601"}, {"A", "20240601"}, true},
-      {Regional, RecordKind::RA, {"A", "20240602"}, {"7", "20240601"}, true},
-      {Regional, RecordKind::RA, {"7", "20240602"}, {"7", "20240601"}, false},
-      {Regional, RecordKind::RA, {"7", "20240601"}, {"A", "20240601"}, true},
-      {Regional, RecordKind::HR, {"A", "20240602"}, {"2", "20240601"}, false},
-      {Central, RecordKind::O2, {"1", "20240531"}, {"4", "20240601"}, true},
-      {Central, RecordKind::O2, {"1", "20240531"}, {"A", "20240601"}, false},
-  };
-  int raceNumber = 0;
-  for (const auto& [link, kind, stored, received, replaced] : cases) {
-    const Sjis number = Sjis::FromNumber(++raceNumber, 2);
-    const auto make = [&](Version version, char fill) {
-      Sjis record = MakeRecord(RaceHeadOf(SjisView(FormatOf(kind).name), version.dataKubun, version.makeDate),
-                               FormatOf(kind).length, fill);
-      record.Put(RaceHead::RaceNum, number);
-      return record;
-    };
-    Import(link, "RACE", make(stored, '1'));
-    Import(link, "RACE", make(received, '2'));
-    EXPECT_EQ(Stored(kind, TheRace.Left(10) + number), replaced ? make(received, '2') : make(stored, '1'))
-        << "case " << raceNumber;
+  int number = 0;
+  for (const OneKey& one : OneKeyCases) {
+    ++number;
+    Import(one.link, "RACE", OneKeyRecord(one, number, one.stored, '1'));
+    Import(one.link, "RACE", OneKeyRecord(one, number, one.received, '2'));
+    EXPECT_EQ(Stored(one.kind, OneKeyOf(one, number)),
+              one.replaced ? OneKeyRecord(one, number, one.received, '2') : OneKeyRecord(one, number, one.stored, '1'))
+        << "case " << number;
+  }
+}
+
+// A set-up of a link's feed gives the store that importing it day by day gives, whatever the feed holds: deletion
+// marks, also for keys never sent, records sent twice with one creation date, odds announced twice, runners without a
+// horse number.
+TEST(MergeRules, ASetupStoresWhatADifferentialDoes) {
+  for (const LinkKind link : {Central, Regional}) {
+    SCOPED_TRACE(link == Central ? "central" : "regional");
+    Sjis feed;
+    std::vector<std::pair<RecordKind, Sjis>> expected;
+    int number = 0;
+    for (const OneKey& one : OneKeyCases) {
+      ++number;
+      if (one.link != link) continue;
+      feed += OneKeyRecord(one, number, one.stored, '1') + OneKeyRecord(one, number, one.received, '2');
+      expected.emplace_back(one.kind, one.replaced ? OneKeyRecord(one, number, one.received, '2')
+                                                   : OneKeyRecord(one, number, one.stored, '1'));
+    }
+    Sjis neverStored = MakeRecord(RaceHeadOf("RA", "0", "20240605"), RA::Length);
+    neverStored.Put(RaceHead::RaceNum, "30");
+    feed += neverStored + MakeRunner(0, "2020100009") + MakeRunner(4, "2020100004", "0");
+
+    ImportSandbox daily;
+    daily.Import(link, "RACE", feed);
+    ImportSandbox setup;
+    setup.Deliver(link, "RACE", feed);
+    setup.RunSetup(link);
+    EXPECT_EQ(FirstDifference(daily.Contents(), setup.Contents()), "");
+    for (const auto& [kind, record] : expected) {
+      EXPECT_EQ(setup.Stored(kind, KeyOf(record, FormatOf(kind).indexKey)), record);
+    }
+    EXPECT_TRUE(setup.Stored(RecordKind::RA, TheRace.Left(10) + "30").empty());
+    EXPECT_TRUE(setup.Stored(RecordKind::SE, SjisView("2020100009") + TheRace + "00").empty());
+    EXPECT_TRUE(setup.Stored(RecordKind::SE, SjisView("2020100004") + TheRace + "04").empty());
   }
 }
 
@@ -66,16 +121,6 @@ TEST_F(Merge, TakesOddsOfTheSameDayOnlyWhenAnnouncedLater) {
   EXPECT_EQ(Stored(RecordKind::O1, TheRace), odds("06011000", '1'));
   Import(Central, "RACE", odds("06011001", '4'));
   EXPECT_EQ(ReadFile(Path("Data/O1/2024/0601.DAT")), odds("06011001", '4'));
-}
-
-TEST_F(Merge, OnlyTheRegionalSetupKeepsARunnerWithoutANumber) {
-  for (const LinkKind link : {Central, Regional}) {
-    Deliver(link, "RACE", MakeRunner(0, "2020100001") + MakeRunner(3, "2020100003"));
-    RunSetup(link);
-    const int runners = link == Central ? 1 : 2;
-    EXPECT_EQ(FileSizeOf(Path("Data/SE/202.DAT")), runners * SE::Length);
-    EXPECT_EQ(FileSizeOf(Path("Data/SD/202.DAT")), runners * SE::Length);
-  }
 }
 
 TEST_F(Merge, StoresARegionalHorseInTheCentralLayout) {

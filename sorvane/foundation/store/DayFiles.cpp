@@ -16,11 +16,11 @@ Record DayFiles::Find(SjisView date, SjisView key) {
   return found == image.end() ? Record() : found->second;
 }
 
-void DayFiles::Append(SjisView record) {
+void DayFiles::Append(SjisView record, LinkKind link) {
   const SjisView date = record[format_.group];
   if (!appending_ || date != date_) {
     CloseDay();
-    context_.refuge.AddSortFileName({kind_, Sjis(date)});
+    context_.refuge.AddSortFileName({kind_, Sjis(date)}, link);
     appending_ = context_.OpenDataFile(kind_, AppendingPathOf(date));
     date_ = date;
   }
@@ -64,7 +64,7 @@ void DayFiles::CloseDay() {
 void DayFiles::SortFile(SjisView date, Monitor& monitor, DiskBatch& batch) {
   Close();
   const std::unique_ptr<RecordFile> file = context_.OpenDataFile(kind_, PathOf(date));
-  const bool sorted = SortFileWithTree(DataTree(kind_), *file, monitor);
+  const bool sorted = SortFileWithTree(DataTree(kind_, context_.refuge.LinkOf({kind_, Sjis(date)})), *file, monitor);
   sorted ? batch.AddReplacement(file->Path()) : batch.StartWriting(file->Path());
 }
 
@@ -88,14 +88,14 @@ QString DayFiles::AppendingPathOf(SjisView date) {
 DayFiles::Image& DayFiles::ImageOf(SjisView date) {
   if (!image_ || date != date_) {
     Close();
-    image_ = ReadImage(PathOf(date));
+    image_ = ReadImage(PathOf(date), context_.refuge.LinkOf({kind_, Sjis(date)}));
     date_ = date;
   }
   return *image_;
 }
 
 // Repeated keys are settled as the sort settles them, so a file that still waits for it reads as it will afterwards.
-DayFiles::Image DayFiles::ReadImage(const QString& path) const {
+DayFiles::Image DayFiles::ReadImage(const QString& path, LinkKind link) const {
   Image image;
   if (!QFile::exists(path)) return image;
   const auto bytes = std::make_shared<const Sjis>(ReadFile(path));
@@ -108,7 +108,7 @@ DayFiles::Image DayFiles::ReadImage(const QString& path) const {
       continue;
     }
     const auto [stored, inserted] = image.try_emplace(KeyOf(line, format_.key), line);
-    if (!inserted && Supersedes(format_, stored->second, line)) stored->second = line;
+    if (!inserted && Replaces(link, kind_, stored->second, line)) stored->second = line;
   }
   return image;
 }

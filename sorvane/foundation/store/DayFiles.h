@@ -18,7 +18,7 @@ class DayFiles {
   DayFiles(RecordKind kind, StoreContext& context) : kind_(kind), format_(FormatOf(kind)), context_(context) {}
 
   Record Find(SjisView date, SjisView key);
-  void Append(SjisView record);
+  void Append(SjisView record, LinkKind link);
   MergeOutcome Merge(SjisView record, const ReplaceRule& replaces);
   // Writes the day out and lets go of it.
   void Close();
@@ -35,7 +35,7 @@ class DayFiles {
   // to the kind's folders, and listing a folder for each new day would cost the run time in the square of its days.
   QString AppendingPathOf(SjisView date);
   Image& ImageOf(SjisView date);
-  Image ReadImage(const QString& path) const;
+  Image ReadImage(const QString& path, LinkKind link) const;
 
   const RecordKind kind_;
   const RecordFormat& format_;

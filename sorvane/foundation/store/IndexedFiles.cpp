@@ -75,12 +75,12 @@ void IndexedFiles::Prefetch(const IndexLine& line) {
   for (int offset = 0; offset < head.size(); offset += CacheLineBytes) __builtin_prefetch(head.data() + offset);
 }
 
-void IndexedFiles::Append(SjisView record) {
+void IndexedFiles::Append(SjisView record, LinkKind link) {
   Guarded([&] {
     const SjisView group = record[layout_.format.group];
     if (!appendedTo_.contains(group)) {
       MakeStale();
-      context_.refuge.AddSortFileName({kind_, Sjis(group)});
+      context_.refuge.AddSortFileName({kind_, Sjis(group)}, link);
       context_.unflushed.AddWritten(FileFor(group).Path());
       appendedTo_.emplace(group);
     }

@@ -35,7 +35,7 @@ class IndexedFiles {
   // Has the processor fetch the head of the line's record, without waiting for it.
   void Prefetch(const IndexLine& line);
 
-  void Append(SjisView record);
+  void Append(SjisView record, LinkKind link);
   MergeOutcome Merge(SjisView record, const ReplaceRule& replaces);
   void Overwrite(SjisView record);
   void UpdateRecords(SjisView group, const std::function<std::optional<Sjis>(SjisView)>& change);

@@ -164,7 +164,8 @@ void IndexedFiles::Sort(SjisView group, Monitor& monitor, DiskBatch* batch) {
     MakeStale();
     WriteData();
     const QString path = file->Path();
-    const bool sorted = SortFileWithTree(DataTree(kind_), *file, monitor);
+    const LinkKind link = context_.refuge.LinkOf({kind_, Sjis(group)});
+    const bool sorted = SortFileWithTree(DataTree(kind_, link), *file, monitor);
     if (batch) {
       // The old file is let go, so that nothing holds it open or mapped when it is replaced.
       if (sorted) Data().erase(Data().find(group));

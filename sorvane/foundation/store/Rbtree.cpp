@@ -31,9 +31,9 @@ constexpr int RecordsPerLoadPart = 1 << 15;
 
 }  // namespace
 
-TreeKind DataTree(RecordKind kind) { return {FormatOf(kind).key, &FormatOf(kind)}; }
+TreeKind DataTree(RecordKind kind, LinkKind link) { return {FormatOf(kind).key, kind, link}; }
 
-TreeKind IndexTree(RecordKind kind) { return {{Field{1, KeyLength(FormatOf(kind).indexKey)}}, nullptr}; }
+TreeKind IndexTree(RecordKind kind) { return {{Field{1, KeyLength(FormatOf(kind).indexKey)}}, std::nullopt}; }
 
 // The nodes are read in the order of the file and sorted by key, then by position, so that the records of a repeated
 // key meet in the order of the file. One pass over the file serves both to tell whether it is in order and to load it;
@@ -67,18 +67,19 @@ bool TRbtree::LoadFromFile() {
   return true;
 }
 
-// Of the records of one key the first stays, unless a later one supersedes the one that stays so far.
+// Of the records of one key the first stays, unless a later one replaces the one that stays so far: the records meet in
+// the order of the file, which is the order in which they came, as a merge would have met them.
 void TRbtree::KeepOnePerKey() {
   if (nodes_.empty()) return;
   std::size_t kept = 0;
   for (std::size_t node = 1; node < nodes_.size(); ++node) {
     if (nodes_[node].key != nodes_[kept].key) {
       nodes_[++kept] = nodes_[node];
-    } else if (kind_.duplicates) {
+    } else if (kind_.records) {
       // Both come from the mapping, as the positions jump about: the block reader would read a block for each. A
       // view of the mapping lasts only until the next, so the one that stays so far is copied.
       const Sjis stored(file_.Peek(nodes_[kept].position));
-      if (Supersedes(*kind_.duplicates, stored, file_.Peek(nodes_[node].position)))
+      if (Replaces(kind_.link, *kind_.records, stored, file_.Peek(nodes_[node].position)))
         nodes_[kept].position = nodes_[node].position;
     }
     Pump();

@@ -15,11 +15,13 @@ class RecordFile;
 
 // How a tree orders one kind of file, and which of two records with the same key it keeps.
 struct TreeKind {
-  KeyFields key;                   // at most 24 bytes
-  const RecordFormat* duplicates;  // whose DuplicateRule decides; without one the first record stays
+  KeyFields key;                      // at most 24 bytes
+  std::optional<RecordKind> records;  // whose Replaces decides; without one the first record stays
+  LinkKind link = LinkKind::Central;  // that sent the records that came last
 };
 
-TreeKind DataTree(RecordKind kind);
+// Of records of `kind`, the last of which `link` sent.
+TreeKind DataTree(RecordKind kind, LinkKind link);
 TreeKind IndexTree(RecordKind kind);
 
 // Sorts one file by key. A node holds a record's key and its position, never the record, so a gigabyte of the

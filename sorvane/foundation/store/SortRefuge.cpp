@@ -13,7 +13,7 @@ bool Contains(const std::vector<DataFile>& files, const DataFile& file) {
   return std::ranges::find(files, file) != files.end();
 }
 
-Sjis LineOf(const QString& path) { return Sjis::FromText(QDir::toNativeSeparators(path)) + CrLf; }
+constexpr SjisView RegionalMark = "\tNV";
 
 }  // namespace
 
@@ -24,11 +24,12 @@ std::vector<DataFile> SortRefuge::FilesOf(RecordKind kind) {
 }
 
 // The line need not wait for the disk: it only has to be there as soon as the records that it stands for are.
-void SortRefuge::AddSortFileName(const DataFile& file) {
+void SortRefuge::AddSortFileName(const DataFile& file, LinkKind link) {
   if (Contains(Loaded(), file)) return;
   QFile refuge(FindFile(SortRefugePath(programFolder_)));
   EnsureFolder(QFileInfo(refuge).path());
-  const Sjis line = LineOf(PathOf(file));
+  if (link == LinkKind::Regional) regional_.push_back(file);
+  const Sjis line = LineOf(file);
   if (!refuge.open(QIODevice::Append | QIODevice::Unbuffered) ||
       refuge.write(line.data(), line.size()) != line.size()) {
     throw FileError(
@@ -39,11 +40,21 @@ void SortRefuge::AddSortFileName(const DataFile& file) {
   Loaded().push_back(file);
 }
 
+LinkKind SortRefuge::LinkOf(const DataFile& file) {
+  Loaded();
+  return Contains(regional_, file) ? LinkKind::Regional : LinkKind::Central;
+}
+
+Sjis SortRefuge::LineOf(const DataFile& file) const {
+  const Sjis path = Sjis::FromText(QDir::toNativeSeparators(PathOf(file)));
+  return Contains(regional_, file) ? path + RegionalMark + CrLf : path + CrLf;
+}
+
 void SortRefuge::SaveSortRefuge() {
   const QString path = FindFile(SortRefugePath(programFolder_));
   if (Loaded().empty()) return RemoveFile(path);
   Sjis lines;
-  for (const DataFile& file : Loaded()) lines += LineOf(PathOf(file));
+  for (const DataFile& file : Loaded()) lines += LineOf(file);
   RewriteFile(path, lines);
 }
 
@@ -53,13 +64,18 @@ std::vector<DataFile>& SortRefuge::Loaded() {
 }
 
 // Only the end of each path counts, so the list survives a move of the program folder and names nothing outside it.
-std::vector<DataFile> SortRefuge::LoadSortRefuge() const {
+std::vector<DataFile> SortRefuge::LoadSortRefuge() {
   std::vector<DataFile> files;
+  regional_.clear();
   const QString path = SortRefugePath(programFolder_);
   if (!FileExists(path)) return files;
   for (const Sjis& line : ReadLines(path)) {
-    const std::optional<DataFile> file = DataFileOfPath(line.ToText());
-    if (file && !Contains(files, *file)) files.push_back(*file);
+    const bool regional = line.Bytes().ends_with(RegionalMark.Bytes());
+    const SjisView name = regional ? line.View().Left(line.size() - RegionalMark.size()) : line.View();
+    const std::optional<DataFile> file = DataFileOfPath(name.ToText());
+    if (!file || Contains(files, *file)) continue;
+    files.push_back(*file);
+    if (regional) regional_.push_back(*file);
   }
   return files;
 }
