@@ -85,8 +85,11 @@ void TBakenSimulation::WriteRaceLog() {
 
 void TBakenSimulation::SaveLogPart() {
   const QDateTime now = services_.clock.Now();
-  const QString path = services_.config.ProgramFolder + "/Log/シミュレーションログ" + now.toString("yyyyMMdd_HHmmss") +
-                       QString("_%1.txt").arg(logPart_, 3, 10, QChar('0'));
+  const QString stem = services_.config.ProgramFolder + "/Log/シミュレーションログ" + now.toString("yyyyMMdd_HHmmss") +
+                       QString("_%1").arg(logPart_, 3, 10, QChar('0'));
+  // A log is never replaced: a second run in the same second numbers its files on.
+  QString path = stem + ".txt";
+  for (int copy = 2; FileExists(path); ++copy) path = stem + QString("_%1.txt").arg(copy);
   try {
     RewriteFile(path, log_);
     logFiles_ << path;

@@ -59,7 +59,7 @@ TConfig::TConfig(QString programFolder, const platform::Clock& clock, Messenger&
       messenger_(messenger) {}
 
 void TConfig::LoadConfig() {
-  const platform::IniFile file(FindFile(FileName()));
+  const platform::IniFile file(FindFile(SettingsFileName()));
   static_cast<Settings&>(*this) = ReadSettings(file, clock_.Now());
   if (DivSyukeiKeisu < 1) DivSyukeiKeisu = Settings().DivSyukeiKeisu;  // it divides
   TalvenorFolder = FindTalvenorFolder();
@@ -84,7 +84,7 @@ void TConfig::ProtectUploadPassword() {
 }
 
 bool TConfig::SaveConfig() {
-  platform::IniFile file(FindFile(FileName()));
+  platform::IniFile file(FindFile(SettingsFileName()));
   WriteSettings(*this, clock_.Now(), file);
   if (file.Save()) return true;
   messenger_.Error(WriteError);

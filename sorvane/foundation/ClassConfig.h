@@ -31,6 +31,8 @@ class TConfig : public Settings {
   bool SaveConfig();
   // What was wrong with the file when it was read, for the day log; empty when nothing was.
   const QString& LoadProblem() const { return loadProblem_; }
+  // The settings file, sorvane.ini in the program folder.
+  QString SettingsFileName() const { return ProgramFolder + "/sorvane.ini"; }
 
   // The time stamp of the last file fetched of a data spec such as "RACE". Other specs have none and store none.
   QString GetLastFileTimestampJV(const QString& dataSpec) const;
@@ -89,7 +91,6 @@ class TConfig : public Settings {
   std::array<QString, 3> LastRakutenLogin;  // user ID, password and PIN of the open login
 
  private:
-  QString FileName() const { return ProgramFolder + "/sorvane.ini"; }
   void UseIpatAccount(int number, const _IpatAccount& account);
   void ProtectUploadPassword();
 

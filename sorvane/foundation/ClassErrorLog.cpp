@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "platform/Clock.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Dates.h"
@@ -27,15 +30,32 @@ TErrorLog::TErrorLog(const TConfig& config, const platform::Clock& clock, Messen
 }
 
 TErrorLog::~TErrorLog() {
-  if (!keep_) return;
-  try {
-    AppendToFile(fileName_, lines_.isEmpty() ? Sjis() : Sjis::FromText(lines_.join("\r\n")) + CrLf);
-  } catch (const FileError&) {
-    // There is nowhere left to report it.
+  if (keep_) WriteOut();
+}
+
+void TErrorLog::WriteOut() {
+  if (written_ == lines_.size()) return;
+  if (!file_.isOpen()) {
+    file_.setFileName(FindFile(fileName_));
+    // The folder is made at start-up, but a line may come before that step.
+    if (!QDir().mkpath(QFileInfo(fileName_).absolutePath()) || !file_.open(QIODevice::Append | QIODevice::Unbuffered))
+      return;
+  }
+  Sjis bytes;
+  for (qsizetype line = written_; line < lines_.size(); ++line) (bytes += Sjis::FromText(lines_[line])) += CrLf;
+  const qint64 oldSize = file_.size();
+  // Unbuffered, each line is with the system once written, and a kill of the program cannot take it back.
+  if (file_.write(bytes.data(), bytes.size()) == bytes.size()) {
+    written_ = lines_.size();
+  } else {
+    file_.resize(oldSize);  // no cut line stays behind, so the next try starts on a line of its own
   }
 }
 
-void TErrorLog::AddLine(const QString& text) { lines_.append(DateTimeText(clock_.Now()) + ' ' + text); }
+void TErrorLog::AddLine(const QString& text) {
+  lines_.append(DateTimeText(clock_.Now()) + ' ' + text);
+  if (keep_) WriteOut();
+}
 
 void TErrorLog::AddTagged(const QString& tag, const QString& text) { AddLine('[' + tag + "] " + text); }
 
@@ -45,8 +65,8 @@ void TErrorLog::LogError(int code, const QString& operation, const QString& cont
 }
 
 void TErrorLog::LogErrorQuiet(int code, const QString& operation, const QString& content, const QString& detail) {
-  AddLine(ErrorEntry(code, operation, content, detail));
   keep_ = true;
+  AddLine(ErrorEntry(code, operation, content, detail));
 }
 
 void TErrorLog::Attempt(const QString& operation, const std::function<void()>& step, const QString& detail) {

@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 
+#include <QFile>
 #include <QStringList>
 
 #include "sorvane/foundation/Result.h"
@@ -16,8 +17,10 @@ namespace sorvane {
 class Messenger;
 class TConfig;
 
-// The day log. It collects the lines of one run and, when it is destroyed, adds them to the file of the day on which
-// the run began: always with `LogOutput` on, else only when there was an error. It reports no failure of its own.
+// The day log. Each line goes to the end of the file of the day on which the run began as soon as it is written, so
+// that a kill or a crash loses at most the line in hand: always with `LogOutput` on, else from the run's first error
+// entry on, which brings the lines before it along. A line that cannot be written (a full disk) stays in memory and
+// goes with the next line that can. It reports no failure of its own.
 class TErrorLog {
  public:
   TErrorLog(const TConfig& config, const platform::Clock& clock, Messenger& messenger);
@@ -53,8 +56,13 @@ class TErrorLog {
  private:
   const platform::Clock& clock_;
   Messenger& messenger_;
+  // Appends the lines not yet in the file; those that do not fit stay for the next try.
+  void WriteOut();
+
   const QString fileName_;
   QStringList lines_;
+  qsizetype written_ = 0;  // how many of lines_ are in the file
+  QFile file_;
   bool keep_;
   bool showDialog_ = true;
 };

@@ -1,6 +1,7 @@
 #include "sorvane/race/RaceList.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "sorvane/foundation/ClassConfig.h"
@@ -121,6 +122,7 @@ bool RaceList::IsRaceInDisplayArea(const RaceKey& race, const QString& area) con
 
 std::vector<_DenmaRaceKey> RaceList::RacesOf(const QString& area) const {
   std::vector<_DenmaRaceKey> races;
+  bool told = false;  // of a race that could not be read: one box for the list, an entry for each race
   for (const Sjis& line : kaisaiList_.Lines()) {
     const RaceKey key = RaceKey::Parse(line);
     if (!key.date.isValid() || !IsRaceInDisplayArea(key, area)) continue;
@@ -136,8 +138,12 @@ std::vector<_DenmaRaceKey> RaceList::RacesOf(const QString& area) const {
         break;
       }
     } catch (const std::exception& error) {
-      services_.log.LogError(Result::Exception, "RaceClass - レース情報読込", error.what(), key.Detail());
-      break;
+      // One race that cannot be read hides none of the others.
+      const QString content = QString::fromUtf8(error.what()) + "（このレースを飛ばします）";
+      if (std::exchange(told, true))
+        services_.log.LogErrorQuiet(Result::Exception, "RaceClass - レース情報読込", content, key.Detail());
+      else
+        services_.log.LogError(Result::Exception, "RaceClass - レース情報読込", content, key.Detail());
     }
   }
   return races;

@@ -279,6 +279,23 @@ TEST_F(BakenSimulationTest, TheLogShowsEachRaceWithTheRanksAndIndicesOfTheRaceCa
   EXPECT_GT(indexed, 0);
 }
 
+TEST_F(BakenSimulationTest, ASecondRunInTheSameSecondKeepsTheFirstLog) {
+  const SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Kinto, "100", ShukeiTanni::Total);
+  ASSERT_TRUE(simulation.MakeRaceList(plan));
+  ASSERT_TRUE(simulation.RunSimulation(plan));
+  ASSERT_EQ(simulation.LogFiles().size(), 1);
+  const QString first = simulation.LogFiles()[0];
+  const Sjis firstLog = ReadFile(first);
+
+  TBakenSimulation again{box.services, tables, monitor};
+  ASSERT_TRUE(again.MakeRaceList(plan));
+  ASSERT_TRUE(again.RunSimulation(plan));
+  ASSERT_EQ(again.LogFiles().size(), 1);
+  EXPECT_NE(again.LogFiles()[0], first);
+  EXPECT_TRUE(again.LogFiles()[0].endsWith("_001_2.txt"));
+  EXPECT_EQ(ReadFile(first), firstLog);
+}
+
 TEST_F(BakenSimulationTest, WithoutACountedRaceTheExtremesStayBlank) {
   SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Kinto, "100", ShukeiTanni::Race);
   plan.joken.NinkiOdds[0] = {"999", ""};

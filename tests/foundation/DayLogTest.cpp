@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
+
 #include "sorvane/foundation/Files.h"
 #include "tests/support/Sandbox.h"
 
@@ -20,6 +22,32 @@ TEST(DayLog, EachRunAddsToTheFileOfTheDayItBegan) {
   EXPECT_EQ(ReadFile(box.Path("Log/Log20240601.txt")).ToText(),
             "2024/06/01 9:05:00 [メインフォーム] 生成\r\n"
             "2024/06/02 9:05:00 エラー : -999\r\n処理 : 処理名\r\n内容 : 100%1\r\n詳細 : \r\n");
+}
+
+// A kill leaves no destructor to run: whatever is to survive one is in the file while the log lives.
+TEST(DayLog, EachLineIsInTheFileAsSoonAsItIsWritten) {
+  Sandbox box;
+  box.config.LogOutput = false;
+  TErrorLog quiet(box.config, box.clock, box.messenger);
+  quiet.AddLine("before the error");
+  EXPECT_FALSE(FileExists(box.Path("Log/Log20240601.txt")));
+  quiet.LogErrorQuiet(-1, "処理名", "内容");
+  quiet.AddLine("after the error");
+  EXPECT_EQ(ReadFile(box.Path("Log/Log20240601.txt")).ToText(),
+            "2024/06/01 9:05:00 before the error\r\n"
+            "2024/06/01 9:05:00 エラー : -1\r\n処理 : 処理名\r\n内容 : 内容\r\n詳細 : \r\n"
+            "2024/06/01 9:05:00 after the error\r\n");
+}
+
+TEST(DayLog, ALineThatFindsNoRoomGoesWithTheNextOne) {
+  Sandbox box;
+  // A folder where the file should be stands for a disk that takes nothing.
+  ASSERT_TRUE(QDir().mkpath(box.Path("Log/Log20240601.txt")));
+  TErrorLog log(box.config, box.clock, box.messenger);
+  log.AddLine("one");
+  ASSERT_TRUE(QDir(box.Path("Log")).removeRecursively());
+  log.AddLine("two");
+  EXPECT_EQ(ReadFile(box.Path("Log/Log20240601.txt")).ToText(), "2024/06/01 9:05:00 one\r\n2024/06/01 9:05:00 two\r\n");
 }
 
 TEST(DayLog, ShowsErrorEntriesUnlessToldNotTo) {

@@ -115,6 +115,20 @@ TEST_F(ReadStructure, RefusesWhatItCannotStore) {
   EXPECT_FALSE(QFile::exists(Path("Data")));
 }
 
+// A kind's files change only after its rebuild flag is saved, and a settings file that cannot take the flag is named.
+TEST_F(ReadStructure, NothingIsStoredWhileTheSettingsCannotBeSaved) {
+  EnsureFolder(Path("sorvane.ini"));
+  try {
+    PutRecord(store, RunnerRecord("202406010511", 1, "2021100001"));
+    store.Flush();
+    ADD_FAILURE() << "stored without its flag";
+  } catch (const FileError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("sorvane.ini"));
+    EXPECT_THAT(error.what(), HasSubstr("設定ファイルを保存できません"));
+  }
+  EXPECT_EQ(FileSizeOf(Path("Data/SE/202.DAT")), 0);
+}
+
 TEST_F(ReadStructure, StoredRecordsCanBeChangedInPlace) {
   const Sjis first = RunnerRecord("202406010511", 1, "2021100001", {{SE::HorseName, "A"}});
   const Sjis second = RunnerRecord("202406010511", 2, "2021100002", {{SE::HorseName, "B"}});

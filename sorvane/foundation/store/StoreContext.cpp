@@ -19,7 +19,8 @@ std::unique_ptr<RecordFile> StoreContext::OpenDataFile(RecordKind kind, const QS
 }
 
 void StoreContext::SaveFlags() {
-  if (!config.SaveConfig()) throw FileError(programFolder, "設定ファイルを保存できません");
+  // The flag must be on the disk before the kind's files change; without it a kill would leave them unrepaired.
+  if (!config.SaveConfig()) throw FileError(config.SettingsFileName(), "設定ファイルを保存できません");
 }
 
 void StoreContext::Report(const QString& text, const QString& path) {
