@@ -29,9 +29,16 @@ ReferenceTables::ReferenceTables(Services services)
       factors_{FactorTable(Factor::Ketto), FactorTable(Factor::Inbreed), FactorTable(Factor::Umaban),
                FactorTable(Factor::Kisyu)} {}
 
-Result ReferenceTables::DownloadKijunTime() try {
+Result ReferenceTables::DownloadKijunTime(Monitor* monitor) try {
+  lastFailure_ = DownloadFailure::None;
   const QString url = WebAddress(services_.config.MakerHost, "/speeddata/Kijun.TXT");
-  return url.isEmpty() ? Result::Ok : TDownload(services_.log).Get(url, KijunPath());
+  if (url.isEmpty()) return Result::Ok;
+  TDownload download(services_.log, monitor);
+  const FileDemand demand{
+      .fault = [](SjisView body) { return LayoutFault(body, KijunLine::Time.End(), KijunLine::Time.End()); }};
+  const Result result = download.Get(url, KijunPath(), demand);
+  lastFailure_ = download.LastFailure();
+  return result;
 } catch (const std::exception& error) {
   services_.log.LogError(Result::Exception, "基準タイムダウンロード時エラー", error.what());
   return Result::Failure;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sorvane/foundation/ClassDownload.h"
 #include "sorvane/foundation/Result.h"
 #include "sorvane/foundation/Services.h"
 #include "sorvane/race/FactorTable.h"
@@ -16,9 +17,12 @@ class ReferenceTables {
  public:
   explicit ReferenceTables(Services services);
 
-  // Fetches the reference times from the maker's server into their file, which a failure leaves as it was. Without a
-  // host in the settings there is nothing to fetch, and the result is Ok.
-  Result DownloadKijunTime();
+  // Fetches the reference times from the maker's server into their file, which a failure leaves as it was: also a
+  // reply that is not in the file's layout, which the day log then names. Without a host in the settings there is
+  // nothing to fetch, and the result is Ok. `monitor` is asked while the reply is awaited.
+  Result DownloadKijunTime(Monitor* monitor = nullptr);
+  // How the last download failed; TooSlow tells that asking again at once is not worth the wait.
+  DownloadFailure LastDownloadFailure() const { return lastFailure_; }
 
   void LoadKijunTime();
   void LoadFactor(Factor factor);
@@ -39,6 +43,7 @@ class ReferenceTables {
 
  private:
   Services services_;
+  DownloadFailure lastFailure_ = DownloadFailure::None;
   std::vector<Sjis> kijunList_;
   std::unordered_map<SjisView, int, SjisHash> kijunTenths_;
   std::array<FactorTable, AllFactors.size()> factors_;
