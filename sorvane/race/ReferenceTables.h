@@ -24,6 +24,8 @@ class ReferenceTables {
   // How the last download failed; TooSlow tells that asking again at once is not worth the wait.
   DownloadFailure LastDownloadFailure() const { return lastFailure_; }
 
+  // Reads the reference times, in which a time that the user registered takes the place of its course's downloaded
+  // one, or is added when the course has none.
   void LoadKijunTime();
   void LoadFactor(Factor factor);
   // The reference times and all four factors.
@@ -31,6 +33,8 @@ class ReferenceTables {
 
   // Where the tables are kept.
   QString KijunPath() const;
+  // The reference times that the user registered, in the layout of the others.
+  QString UserKijunPath() const;
   QString FactorPath(Factor factor) const;
 
   // The reference-time lines in file order.
@@ -38,6 +42,8 @@ class ReferenceTables {
   void SetKijunList(std::vector<Sjis> lines);
   // The time of the first line of that course, in tenths of a second; 0 when there is none.
   int KijunTenths(SjisView courseKey) const;
+  // Whether the time of that course is one that the user registered, as last loaded.
+  bool IsUserKijun(SjisView courseKey) const { return userCourses_.contains(courseKey); }
 
   const FactorTable& Table(Factor factor) const { return factors_[static_cast<int>(factor) - 1]; }
 
@@ -46,6 +52,8 @@ class ReferenceTables {
   DownloadFailure lastFailure_ = DownloadFailure::None;
   std::vector<Sjis> kijunList_;
   std::unordered_map<SjisView, int, SjisHash> kijunTenths_;
+  std::vector<Sjis> userLines_;
+  std::unordered_map<SjisView, SjisView, SjisHash> userCourses_;  // course to its line in userLines_
   std::array<FactorTable, AllFactors.size()> factors_;
 };
 

@@ -139,6 +139,34 @@ TEST_F(KijunEditing, SavesItsRowsSortedAndWithoutBanei) {
   EXPECT_TRUE(messenger.shown.empty());
 }
 
+TEST_F(KijunEditing, TheUsersOwnTimesHoldOverADownloadUntilDeleted) {
+  const auto download = [this] {
+    WriteLines(Path("Data/Kijun.DAT"), {"051116001350", "061712001099"});
+    tables.LoadKijunTime();
+  };
+  download();
+  editor.Load();
+  editor.SetTime(0, "1333");
+  EXPECT_EQ(editor.Add("大井", "ダート右", "800"), Result::Ok);
+  editor.SetTime(2, "480");
+  ASSERT_TRUE(editor.Save().saved);
+  EXPECT_EQ(TextsOf(ReadLines(Path("Data/KijunUser.DAT"))), (QStringList{"051116001333", "442408000480"}));
+
+  download();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 933);
+  EXPECT_EQ(tables.KijunTenths("44240800"), 480);
+  editor.Load();
+  EXPECT_EQ(editor.Rows().size(), 3);
+  EXPECT_TRUE(editor.Rows()[0].own);
+  EXPECT_FALSE(editor.Rows()[1].own);
+
+  ASSERT_TRUE(editor.Delete(0));
+  ASSERT_TRUE(editor.Save().saved);
+  download();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 950);
+  EXPECT_EQ(tables.KijunTenths("44240800"), 480);
+}
+
 TEST_F(KijunEditing, RefusesMoreThanSixtySeconds) {
   const QStringList before = Saved();
   editor.SetTime(0, "1600");
