@@ -23,6 +23,7 @@ void CurlHandle::Reset() {
 
 std::optional<QString> CurlHandle::Perform() {
   const CURLcode code = refusal_ == CURLE_OK ? curl_easy_perform(handle_) : refusal_;
+  lastCode_ = code;
   if (code == CURLE_OK) return std::nullopt;
   return QString::fromLocal8Bit(errorText_[0] != '\0' ? errorText_ : curl_easy_strerror(code)).trimmed();
 }

@@ -29,12 +29,16 @@ class CurlHandle {
   // Runs the transfer and returns why it failed, or nothing on success.
   std::optional<QString> Perform();
 
+  // libcurl's code for how the last transfer ended.
+  CURLcode LastCode() const { return lastCode_; }
+
   // A whole-number fact about the last transfer.
   long Info(CURLINFO fact) const;
 
  private:
   CURL* handle_;
   CURLcode refusal_ = CURLE_OK;
+  CURLcode lastCode_ = CURLE_OK;
   char errorText_[CURL_ERROR_SIZE] = {};
 };
 

@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr size_t MaxReplySize = 64 << 20;
 constexpr long MaxRedirects = 10;
 
 std::string UrlEncode(const std::string& bytes) {
@@ -24,11 +23,33 @@ std::string EncodeForm(const std::vector<FormField>& form) {
   return content;
 }
 
+struct Transfer {
+  std::string& body;
+  const HttpOptions& options;
+  bool tooLarge = false;
+  bool stopped = false;
+};
+
 size_t OnBody(char* bytes, size_t, size_t count, void* context) {
-  std::string& body = *static_cast<std::string*>(context);
-  if (body.size() + count > MaxReplySize) return 0;
-  body.append(bytes, count);
+  Transfer& transfer = *static_cast<Transfer*>(context);
+  if (transfer.body.size() + count > transfer.options.maxReplySize) {
+    transfer.tooLarge = true;
+    return 0;
+  }
+  transfer.body.append(bytes, count);
   return count;
+}
+
+int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  Transfer& transfer = *static_cast<Transfer*>(context);
+  transfer.stopped = transfer.options.shouldStop();
+  return transfer.stopped ? 1 : 0;
+}
+
+HttpFailure KindOf(const Transfer& transfer, CURLcode curlCode) {
+  if (transfer.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) return HttpFailure::TooLarge;
+  if (transfer.stopped) return HttpFailure::Stopped;
+  return curlCode == CURLE_OPERATION_TIMEDOUT ? HttpFailure::TooSlow : HttpFailure::Network;
 }
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -58,6 +79,11 @@ void SetOptions(CurlHandle& curl, const HttpOptions& options) {
   curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.replyTimeout.count()));
   // Windows would otherwise refuse a certificate that names no revocation list, or whose list is out of reach.
   curl.Set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
+  curl.Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplySize));
+  if (options.stallTimeout.count() > 0) {
+    curl.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.stallTimeout.count()));
+  }
   if (!options.userAgent.empty()) curl.Set(CURLOPT_USERAGENT, options.userAgent.c_str());
   const QString caFile = options.caFile.isEmpty() ? SystemCaFile() : options.caFile;
   if (!caFile.isEmpty()) curl.Set(CURLOPT_CAINFO, qUtf8Printable(caFile));
@@ -86,8 +112,14 @@ HttpReply HttpSession::Send(Request request, const QString& url, const std::stri
   SetDestination(*curl_, url);
   SetOptions(*curl_, options_);
   curl_->Set(CURLOPT_HTTPHEADER, headers.get());
+  Transfer transfer{reply.body, options_};
   curl_->Set(CURLOPT_WRITEFUNCTION, OnBody);
-  curl_->Set(CURLOPT_WRITEDATA, &reply.body);
+  curl_->Set(CURLOPT_WRITEDATA, &transfer);
+  if (options_.shouldStop) {
+    curl_->Set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_->Set(CURLOPT_XFERINFODATA, &transfer);
+    curl_->Set(CURLOPT_NOPROGRESS, 0L);
+  }
   if (request != Request::Get) curl_->Set(CURLOPT_POSTFIELDS, content.c_str());
   // libcurl silently repeats a request when a reused connection closes before the reply, but never on a fresh one.
   curl_->Set(request == Request::PostOnce ? CURLOPT_FRESH_CONNECT : CURLOPT_FOLLOWLOCATION, 1L);
@@ -95,6 +127,7 @@ HttpReply HttpSession::Send(Request request, const QString& url, const std::stri
   if (const std::optional<QString> failure = curl_->Perform()) {
     reply.body.clear();
     reply.failure = *failure;
+    reply.failureKind = KindOf(transfer, curl_->LastCode());
   } else {
     reply.status = static_cast<int>(curl_->Info(CURLINFO_RESPONSE_CODE));
   }

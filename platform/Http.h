@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,16 @@ struct HttpOptions {
   QString caFile{};  // the authorities to trust; empty: the system's. Certificates are always checked.
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(15);
   std::chrono::milliseconds replyTimeout = std::chrono::seconds(60);  // for the whole exchange
+  // A reply that brings less than a byte a second over this long is given up; zero: only replyTimeout holds.
+  std::chrono::seconds stallTimeout{};
+  // A longer body is given up as it arrives, and never held whole.
+  std::size_t maxReplySize = std::size_t{64} << 20;
+  // Asked about once a second and whenever bytes arrive, so that windows can repaint meanwhile; true gives up.
+  std::function<bool()> shouldStop{};
 };
+
+// Why no complete reply came.
+enum class HttpFailure { None, Network, TooSlow, TooLarge, Stopped };
 
 // Name and value are bytes in the server's encoding; the session URL-encodes them.
 struct FormField {
@@ -29,10 +40,11 @@ struct HttpReply {
   int status = 0;    // 0 when no complete reply came. An error status is a reply like any other.
   std::string body;  // inflated when it came compressed; empty when the status is 0
   QString failure;   // why the status is 0; it quotes no form field
+  HttpFailure failureKind = HttpFailure::None;
 };
 
 // A conversation with web servers over HTTP or HTTPS, which keeps their cookies as long as it lives. Calls block.
-// Redirects are followed, but never from HTTPS to HTTP, and a reply of more than 64 MB is a failure.
+// Redirects are followed, but never from HTTPS to HTTP, and a reply longer than the options allow is a failure.
 class HttpSession {
  public:
   explicit HttpSession(HttpOptions options = {});

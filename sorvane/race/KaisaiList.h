@@ -8,15 +8,18 @@
 
 namespace sorvane {
 
+class Monitor;
+
 // The meeting list: one line (see KaisaiLine) for each race of the coming days.
 class KaisaiList {
  public:
   explicit KaisaiList(Services services) : services_(services) {}
 
   // Downloads the list when on line and the settings name a host, else loads it from its file.
-  void GetKaisaiList(bool online);
-  // Fetches the list and keeps it in its file. After a failure the list is empty and the file as it was.
-  Result DownloadKaisaiFile();
+  void GetKaisaiList(bool online, Monitor* monitor = nullptr);
+  // Fetches the list and keeps it in its file. A failure, or a reply not in the list's layout, leaves the file as it
+  // was and takes the list from it, and the day log says why. `monitor` is asked while the reply is awaited.
+  Result DownloadKaisaiFile(Monitor* monitor = nullptr);
   // Without a file the list is empty, and the day log says so.
   void LoadKaisaiFile();
 
@@ -25,6 +28,8 @@ class KaisaiList {
   void SetLines(std::vector<Sjis> lines) { lines_ = std::move(lines); }
 
  private:
+  Result Fetch(Monitor* monitor, QString& failure);
+
   Services services_;
   std::vector<Sjis> lines_;
 };

@@ -50,7 +50,8 @@ void KijunTimeEditor::Load() {
 
   rows_.clear();
   for (const Sjis& line : lines) {
-    rows_.push_back({Sjis(line[KijunLine::Course]), QString::number(line[KijunLine::Time].ToInt())});
+    const SjisView course = line[KijunLine::Course];
+    rows_.push_back({Sjis(course), QString::number(line[KijunLine::Time].ToInt()), tables_.IsUserKijun(course)});
   }
   // Of two lines of one course the first counts, so it must stay first.
   std::ranges::stable_sort(rows_, {}, [](const KijunRow& row) { return row.course.View(); });
@@ -70,7 +71,7 @@ Result KijunTimeEditor::Add(const QString& joName, const QString& trackName, con
     services_.messenger.Inform("既に同じコースが存在します");
     return Result::Ignored;
   }
-  rows_.push_back({course, {}});
+  rows_.push_back({course, {}, true});
   modified_ = true;
   return Result::Ok;
 }
@@ -84,6 +85,7 @@ bool KijunTimeEditor::Delete(int row) {
 
 void KijunTimeEditor::SetTime(int row, const QString& time) {
   rows_.at(row).time = time;
+  rows_.at(row).own = true;
   modified_ = true;
 }
 
@@ -94,10 +96,14 @@ KijunTimeEditor::SaveOutcome KijunTimeEditor::Save() try {
     return {.badRow = bad - rows_.begin()};
   }
   std::vector<Sjis> lines;
+  std::vector<Sjis> own;
   for (const KijunRow& row : rows_) {
     lines.push_back(row.course);
     lines.back().PutNumber(KijunLine::Time, ToInt(row.time));
+    if (row.own) own.push_back(lines.back());
   }
+  // The user's own first: should the second write fail, the next load still puts them in force.
+  RewriteFile(tables_.UserKijunPath(), JoinLines(own));
   RewriteFile(tables_.KijunPath(), JoinLines(lines));
   services_.messenger.Inform("登録しました。");
   tables_.LoadKijunTime();

@@ -17,6 +17,8 @@ class ReferenceTables;
 struct KijunRow {
   Sjis course;
   QString time;  // MSSs as typed; empty in a new row
+  // A time that the user registered, which stays in force over later downloads until it is changed or deleted here.
+  bool own = false;
 
   QString JoText() const;
   QString TrackText() const;
@@ -37,17 +39,20 @@ class KijunTimeEditor {
   void Load();
   const std::vector<KijunRow>& Rows() const { return rows_; }
 
-  // Appends a row without a time. NoData when the distance is missing, Ignored when the course is there already.
+  // Appends a row of the user's own without a time. NoData when the distance is missing, Ignored when the course is
+  // there already.
   Result Add(const QString& joName, const QString& trackName, const QString& kyori);
   // Removes the row when the user agrees, and says whether it did.
   bool Delete(int row);
+  // Makes the row the user's own.
   void SetTime(int row, const QString& time);
 
   struct SaveOutcome {
     bool saved = false;         // the race on screen needs loading again
     std::optional<int> badRow;  // the row whose time was refused
   };
-  // When the user agrees and all times are valid, writes the rows and reloads the table.
+  // When the user agrees and all times are valid, writes the rows and reloads the table. The rows that were added or
+  // given a time here, now or before, are also kept as the user's own.
   [[nodiscard]] SaveOutcome Save();
 
   // Whether the window may close; with changes that are not saved it asks.

@@ -18,6 +18,10 @@ struct ReferenceFile {
   Sjis Read(const Services& services) const;
 };
 
+// Why `text` will not do as a reference file whose lines begin with `digits` decimal digits and hold at most `length`
+// bytes, empty lines aside; an empty text when it will. A file without a line will not do either.
+QString LayoutFault(SjisView text, int digits, int length);
+
 // The lines of `text` as texts of their own, but for empty ones.
 std::vector<Sjis> CopyLines(SjisView text);
 

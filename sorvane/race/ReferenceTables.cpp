@@ -4,6 +4,7 @@
 #include "sorvane/foundation/ClassDownload.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/CodeTables.h"
+#include "sorvane/foundation/Files.h"
 #include "sorvane/race/ReferenceFile.h"
 #include "sorvane/race/ReferenceLayouts.h"
 
@@ -11,6 +12,7 @@ namespace sorvane {
 namespace {
 
 constexpr ReferenceFile KijunFile{"Kijun.DAT", "LoadKijunTime", "基準タイムファイルがありません"};
+constexpr ReferenceFile UserKijunFile{"KijunUser.DAT", "LoadKijunTime", ""};
 
 const ReferenceFile& FileOf(Factor factor) {
   static constexpr std::array<ReferenceFile, AllFactors.size()> files{{
@@ -29,15 +31,42 @@ ReferenceTables::ReferenceTables(Services services)
       factors_{FactorTable(Factor::Ketto), FactorTable(Factor::Inbreed), FactorTable(Factor::Umaban),
                FactorTable(Factor::Kisyu)} {}
 
-Result ReferenceTables::DownloadKijunTime() try {
+Result ReferenceTables::DownloadKijunTime(Monitor* monitor) try {
+  lastFailure_ = DownloadFailure::None;
   const QString url = WebAddress(services_.config.MakerHost, "/speeddata/Kijun.TXT");
-  return url.isEmpty() ? Result::Ok : TDownload(services_.log).Get(url, KijunPath());
+  if (url.isEmpty()) return Result::Ok;
+  TDownload download(services_.log, monitor);
+  const FileDemand demand{
+      .fault = [](SjisView body) { return LayoutFault(body, KijunLine::Time.End(), KijunLine::Time.End()); }};
+  const Result result = download.Get(url, KijunPath(), demand);
+  lastFailure_ = download.LastFailure();
+  return result;
 } catch (const std::exception& error) {
   services_.log.LogError(Result::Exception, "基準タイムダウンロード時エラー", error.what());
   return Result::Failure;
 }
 
-void ReferenceTables::LoadKijunTime() { SetKijunList(CopyLines(KijunFile.Read(services_))); }
+void ReferenceTables::LoadKijunTime() {
+  userCourses_.clear();
+  userLines_.clear();
+  // Most users never register a time, so a missing file is no news.
+  if (FileExists(UserKijunPath())) userLines_ = CopyLines(UserKijunFile.Read(services_));
+  std::erase_if(userLines_, [](const Sjis& line) { return line.size() != KijunLine::Time.End(); });
+  for (const Sjis& line : userLines_) userCourses_.try_emplace(line[KijunLine::Course], line.View());
+
+  std::vector<Sjis> lines = CopyLines(KijunFile.Read(services_));
+  std::unordered_map<SjisView, bool, SjisHash> placed;
+  for (Sjis& line : lines) {
+    const auto own = userCourses_.find(line[KijunLine::Course]);
+    if (own == userCourses_.end()) continue;
+    line = Sjis(own->second);
+    placed[own->first] = true;
+  }
+  for (const Sjis& line : userLines_) {
+    if (!placed.contains(line[KijunLine::Course])) lines.emplace_back(line);
+  }
+  SetKijunList(std::move(lines));
+}
 
 void ReferenceTables::LoadFactor(Factor factor) {
   factors_.at(static_cast<int>(factor) - 1).Assign(FileOf(factor).Read(services_));
@@ -49,6 +78,8 @@ void ReferenceTables::LoadAll() {
 }
 
 QString ReferenceTables::KijunPath() const { return KijunFile.Path(services_.config); }
+
+QString ReferenceTables::UserKijunPath() const { return UserKijunFile.Path(services_.config); }
 
 QString ReferenceTables::FactorPath(Factor factor) const { return FileOf(factor).Path(services_.config); }
 

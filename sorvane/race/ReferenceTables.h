@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sorvane/foundation/ClassDownload.h"
 #include "sorvane/foundation/Result.h"
 #include "sorvane/foundation/Services.h"
 #include "sorvane/race/FactorTable.h"
@@ -16,10 +17,15 @@ class ReferenceTables {
  public:
   explicit ReferenceTables(Services services);
 
-  // Fetches the reference times from the maker's server into their file, which a failure leaves as it was. Without a
-  // host in the settings there is nothing to fetch, and the result is Ok.
-  Result DownloadKijunTime();
+  // Fetches the reference times from the maker's server into their file, which a failure leaves as it was: also a
+  // reply that is not in the file's layout, which the day log then names. Without a host in the settings there is
+  // nothing to fetch, and the result is Ok. `monitor` is asked while the reply is awaited.
+  Result DownloadKijunTime(Monitor* monitor = nullptr);
+  // How the last download failed; TooSlow tells that asking again at once is not worth the wait.
+  DownloadFailure LastDownloadFailure() const { return lastFailure_; }
 
+  // Reads the reference times, in which a time that the user registered takes the place of its course's downloaded
+  // one, or is added when the course has none.
   void LoadKijunTime();
   void LoadFactor(Factor factor);
   // The reference times and all four factors.
@@ -27,6 +33,8 @@ class ReferenceTables {
 
   // Where the tables are kept.
   QString KijunPath() const;
+  // The reference times that the user registered, in the layout of the others.
+  QString UserKijunPath() const;
   QString FactorPath(Factor factor) const;
 
   // The reference-time lines in file order.
@@ -34,13 +42,18 @@ class ReferenceTables {
   void SetKijunList(std::vector<Sjis> lines);
   // The time of the first line of that course, in tenths of a second; 0 when there is none.
   int KijunTenths(SjisView courseKey) const;
+  // Whether the time of that course is one that the user registered, as last loaded.
+  bool IsUserKijun(SjisView courseKey) const { return userCourses_.contains(courseKey); }
 
   const FactorTable& Table(Factor factor) const { return factors_[static_cast<int>(factor) - 1]; }
 
  private:
   Services services_;
+  DownloadFailure lastFailure_ = DownloadFailure::None;
   std::vector<Sjis> kijunList_;
   std::unordered_map<SjisView, int, SjisHash> kijunTenths_;
+  std::vector<Sjis> userLines_;
+  std::unordered_map<SjisView, SjisView, SjisHash> userCourses_;  // course to its line in userLines_
   std::array<FactorTable, AllFactors.size()> factors_;
 };
 

@@ -11,6 +11,7 @@ namespace sorvane {
 namespace {
 
 constexpr int TimeColumn = 3;
+constexpr int OriginColumn = 4;
 constexpr QColor PaleYellow(255, 255, 204);
 
 }  // namespace
@@ -23,7 +24,8 @@ TfrmKijunTimeFix::TfrmKijunTimeFix(const Services& services, ReferenceTables& ta
                    {{"競馬場", 68, Qt::AlignLeft},
                     {"トラック", 72, Qt::AlignLeft},
                     {"距離", 54, Qt::AlignRight},
-                    {.title = "タイム", .width = 58, .alignment = Qt::AlignRight, .editable = true, .bold = true}})),
+                    {.title = "タイム", .width = 58, .alignment = Qt::AlignRight, .editable = true, .bold = true},
+                    {"登録元", 58, Qt::AlignLeft}})),
       cboJomei_(Named<QComboBox>("cboJomei")),
       cboTrack_(Named<QComboBox>("cboTrack")),
       edtKyori_(new TRightEdit("edtKyori", 4)) {
@@ -35,8 +37,10 @@ TfrmKijunTimeFix::TfrmKijunTimeFix(const Services& services, ReferenceTables& ta
 
   GridModel& cells = grdKijunTimeFix_->Cells();
   cells.SetValidator([](int, int, const QString& time) { return time.size() <= 4; });
-  connect(&cells, &GridModel::CellEdited, this,
-          [this, &cells](int row, int column) { editor_.SetTime(row, cells.Text(row, column)); });
+  connect(&cells, &GridModel::CellEdited, this, [this, &cells](int row, int column) {
+    editor_.SetTime(row, cells.Text(row, column));
+    cells.SetText(row, OriginColumn, "利用者");
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grdKijunTimeFix_);
@@ -66,14 +70,16 @@ void TfrmKijunTimeFix::ShowRows() {
   GridModel& cells = grdKijunTimeFix_->Cells();
   std::vector<QStringList> texts;
   for (const KijunRow& row : editor_.Rows())
-    texts.push_back({row.JoText(), row.TrackText(), row.KyoriText(), row.time});
+    texts.push_back({row.JoText(), row.TrackText(), row.KyoriText(), row.time, row.own ? "利用者" : "配信"});
   cells.SetRows(texts);
   for (int row = 0; row < cells.rowCount(); ++row) cells.SetColors(row, TimeColumn, PaleYellow);
   grdKijunTimeFix_->WidenColumnsToTexts();
 }
 
 void TfrmKijunTimeFix::FocusTime(int row) {
-  grdKijunTimeFix_->setCurrentIndex(grdKijunTimeFix_->Cells().index(row, TimeColumn));
+  const QModelIndex cell = grdKijunTimeFix_->Cells().index(row, TimeColumn);
+  grdKijunTimeFix_->setCurrentIndex(cell);
+  grdKijunTimeFix_->scrollTo(cell);
   grdKijunTimeFix_->setFocus();
 }
 

@@ -36,14 +36,19 @@ Course TfrmMain::FormCreate() {
   config.AdminMode = !surroundings_.startParam.isEmpty() && surroundings_.startParam == config.AdminCode;
   if (CheckInternetConnection() == Course::End) return Course::End;
 
+  // The splash is up before the first download, so that a slow host is never waited for on an empty screen. The main
+  // window takes no input until the splash has gone.
+  splash_ = new TfrmSplash;
+  setEnabled(false);
+  connect(splash_, &TfrmSplash::Closed, this, [this] { setEnabled(true); });
+  splash_->ShowSplash({}, {}, ProductVersion);
   timing.StartTiming(StartupTiming::Kaisai);
-  workspace_->kaisaiList.GetKaisaiList(workspace_->online);
+  splash_->SetStatusText("開催ファイルダウンロード中");
+  workspace_->kaisaiList.GetKaisaiList(workspace_->online, splash_);
   timing.StopTiming();
   if (SetUpLinks(timing) == Course::End) return Course::End;
   MakeFrames();
 
-  splash_ = new TfrmSplash;
-  splash_->ShowSplash({}, {}, ProductVersion);
   if (LoadData(timing, *splash_) == Course::End) return Course::End;
   splash_->SetStatusText("レースリスト設定中");
   Attempt("レースリスト設定", [this] { fraRaceBrowse1_->RefreshRaceList(); });
@@ -128,10 +133,15 @@ Course TfrmMain::ImportAtStartUp(DataImport& link, TfrmSplash& splash) {
 void TfrmMain::DownloadKijunTime(TfrmSplash& splash) {
   for (int attempt = 1; attempt <= KijunAttempts; ++attempt) {
     splash.SetStatusText("基準タイムファイルロード中");
-    if (workspace_->tables.DownloadKijunTime() == Result::Ok) return;
+    if (workspace_->tables.DownloadKijunTime(&splash) == Result::Ok) return;
     const QString failure = Format("基準タイムファイルダウンロード失敗リトライ%d回目", attempt);
     splash.SetStatusText(failure);
     workspace_->log.AddLine(failure);
+    // A host that has just trickled for the whole wait would do so again; the file on disk serves.
+    if (workspace_->tables.LastDownloadFailure() == DownloadFailure::TooSlow) {
+      workspace_->log.AddTagged("DownloadKijunTime", "サーバの応答が遅いため再試行しません");
+      return;
+    }
   }
 }
 

@@ -65,9 +65,47 @@ TEST_F(ReferenceFiles, TheMeetingListComesFromItsHostOrElseFromItsFile) {
 
   host.SetPage(WebHost::MeetingListPath, "down", 500);
   list.GetKaisaiList(true);
-  EXPECT_TRUE(list.Lines().empty());
+  EXPECT_EQ(TextsOf(list.Lines()), lines);
+  EXPECT_TRUE(
+      LogText().contains("[DownloadKaisaiFile] 開催ファイルを取得できないため前回のファイルを使います（HTTP 500）"));
   list.GetKaisaiList(false);
   EXPECT_EQ(TextsOf(list.Lines()), lines);
+}
+
+// Each answer of a host in trouble leaves both files as they were, and the day log says why.
+TEST_F(ReferenceFiles, AHostInTroubleLeavesBothFilesAsTheyWere) {
+  const struct {
+    WebHost::Answer answer;
+    const char* why;
+  } cases[] = {
+      {WebHost::Answer::HtmlPage, "受信したデータの1行目が所定の形式ではありません"},
+      {WebHost::Answer::Empty, "受信したデータに行がありません"},
+      {WebHost::Answer::CutLine, "受信したデータの3行目が所定の形式ではありません"},
+      {WebHost::Answer::Huge, "サーバの応答が大きすぎるため中止しました（上限4MB）"},
+  };
+  SetKijun({Course + "1350"});
+  const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  KaisaiList list(services);
+  WriteLines(Path("Data/SpeedKaisaiInfo.DAT"), {"20240601051115401600"});
+  WebHost host;
+  config.MakerHost = config.PartnerHost = host.Address();
+  host.SetPage(WebHost::ReferenceTimesPath, "051116001340\r\n061712000699\r\n051118001480\r\n");
+  host.SetPage(WebHost::MeetingListPath, "20240602051115401600\r\n20240602050110051200\r\n20240602050210351200\r\n");
+  for (const auto& [answer, why] : cases) {
+    SCOPED_TRACE(why);
+    const auto before = LogText().count(why);
+    host.SetAnswer(WebHost::ReferenceTimesPath, answer);
+    host.SetAnswer(WebHost::MeetingListPath, answer);
+    EXPECT_EQ(tables.DownloadKijunTime(), Result::Failure);
+    EXPECT_EQ(list.DownloadKaisaiFile(), Result::Failure);
+    EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
+    EXPECT_EQ(TextsOf(list.Lines()), QStringList{"20240601051115401600"});
+    EXPECT_EQ(LogText().count(why) - before, 2);
+  }
+  host.SetAnswer(WebHost::ReferenceTimesPath, WebHost::Answer::AsSet);
+  EXPECT_EQ(tables.DownloadKijunTime(), Result::Ok);
+  tables.LoadKijunTime();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 940);
 }
 
 class KijunEditing : public ModelFixture {
@@ -99,6 +137,34 @@ TEST_F(KijunEditing, SavesItsRowsSortedAndWithoutBanei) {
   messenger.shown.clear();
   EXPECT_TRUE(editor.ConfirmClose());
   EXPECT_TRUE(messenger.shown.empty());
+}
+
+TEST_F(KijunEditing, TheUsersOwnTimesHoldOverADownloadUntilDeleted) {
+  const auto download = [this] {
+    WriteLines(Path("Data/Kijun.DAT"), {"051116001350", "061712001099"});
+    tables.LoadKijunTime();
+  };
+  download();
+  editor.Load();
+  editor.SetTime(0, "1333");
+  EXPECT_EQ(editor.Add("大井", "ダート右", "800"), Result::Ok);
+  editor.SetTime(2, "480");
+  ASSERT_TRUE(editor.Save().saved);
+  EXPECT_EQ(TextsOf(ReadLines(Path("Data/KijunUser.DAT"))), (QStringList{"051116001333", "442408000480"}));
+
+  download();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 933);
+  EXPECT_EQ(tables.KijunTenths("44240800"), 480);
+  editor.Load();
+  EXPECT_EQ(editor.Rows().size(), 3);
+  EXPECT_TRUE(editor.Rows()[0].own);
+  EXPECT_FALSE(editor.Rows()[1].own);
+
+  ASSERT_TRUE(editor.Delete(0));
+  ASSERT_TRUE(editor.Save().saved);
+  download();
+  EXPECT_EQ(tables.KijunTenths("05111600"), 950);
+  EXPECT_EQ(tables.KijunTenths("44240800"), 480);
 }
 
 TEST_F(KijunEditing, RefusesMoreThanSixtySeconds) {

@@ -7,6 +7,7 @@
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/ui/Grid.h"
 #include "sorvane/race/ui/FrameDenma.h"
+#include "standin/web/WebHost.h"
 #include "tests/shell/Program.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/LoopbackServers.h"
@@ -104,6 +105,55 @@ TEST_F(Menus, EditedReferenceTimesReachTheCard) {
   });
   EXPECT_EQ(user.shown.last(), "登録しました。");
   EXPECT_NE(timeIndices(), before);
+}
+
+// Times that the user registered stay in force over the downloads of later starts, and the editor shows them as the
+// user's own.
+TEST_F(Menus, RegisteredReferenceTimesOutliveTheDownloads) {
+  standin::WebHost web;
+  web.Publish(Races());
+  config.MakerHost = web.Address();
+  ASSERT_TRUE(program.Start());
+  ShowLastRace();
+  const auto timeIndices = [this] {
+    QString texts;
+    for (int umaban = 1; umaban <= ShownRace().Tosu(); ++umaban)
+      texts += ShownRace().Member(umaban).ShisuOf(ShisuKind::Time).value.Text() + ' ';
+    return texts;
+  };
+  const QString downloaded = timeIndices();
+  const auto origins = [this] {
+    QStringList texts;
+    Use("actKijunTimeFix", [&](QDialog& dialog) {
+      const GridModel& cells = ControlOf<Grid>(dialog, "grdKijunTimeFix").Cells();
+      for (int row = 0; row < cells.rowCount(); ++row) texts.append(cells.Text(row, 4));
+      dialog.reject();
+    });
+    return texts;
+  };
+  Use("actKijunTimeFix", [&](QDialog& dialog) {
+    GridModel& cells = ControlOf<Grid>(dialog, "grdKijunTimeFix").Cells();
+    for (int row = 0; row < cells.rowCount(); ++row) cells.setData(cells.index(row, 3), "1590", Qt::EditRole);
+    EXPECT_EQ(cells.Text(0, 4), "利用者");
+    ControlOf(dialog, "btnToroku").click();
+    ControlOf(dialog, "btnClose").click();
+  });
+  const QString registered = timeIndices();
+  ASSERT_NE(registered, downloaded);
+  const QStringList ownRows = origins();
+  ASSERT_FALSE(ownRows.isEmpty());
+  EXPECT_EQ(ownRows.count("利用者"), ownRows.size());
+  program.End();
+
+  for (int start = 1; start <= 3; ++start) {
+    ASSERT_TRUE(program.Start());
+    ShowLastRace();
+    EXPECT_EQ(timeIndices(), registered) << start;
+    program.End();
+  }
+  EXPECT_EQ(web.RequestCount(standin::WebHost::ReferenceTimesPath), 4);
+  ASSERT_TRUE(program.Start());
+  EXPECT_EQ(origins(), ownRows);
 }
 
 TEST_F(Menus, TextOutputNeedsAWholeNumber) {

@@ -1,5 +1,7 @@
 #include "tests/shell/Program.h"
 
+#include <QTest>
+
 #include "sorvane/foundation/Files.h"
 
 namespace sorvane {
@@ -14,7 +16,8 @@ bool Program::Start(const QString& startParam) {
     return false;
   }
   window_->show();
-  return true;
+  // As a user would, wait for the splash, under which the window takes no input.
+  return QTest::qWaitFor([this] { return window_->isEnabled(); }, 10000);
 }
 
 void Program::End() {

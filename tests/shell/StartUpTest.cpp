@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
+#include <QTimer>
 
 #include "sorvane/foundation/Files.h"
 #include "standin/web/WebHost.h"
@@ -130,11 +133,74 @@ TEST_F(StartUp, ADeadWebHostLeavesTheProgramUsable) {
   config.MakerHost = config.PartnerHost = standin::WebHost().Address();
   const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
   ASSERT_TRUE(program.Start());
-  EXPECT_EQ(RaceCount(), 0);
+  EXPECT_GT(RaceCount(), 0);
   program.End();
   EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
+  EXPECT_THAT(program.DayLog(),
+              HasSubstr("[DownloadKaisaiFile] 開催ファイルを取得できないため前回のファイルを使います"));
   EXPECT_THAT(program.DayLog(), HasSubstr("基準タイムファイルダウンロード失敗リトライ3回目"));
   EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
+}
+
+// Both hosts send a byte every two seconds. Each download is given up, once, while the splash is kept painted and
+// says what it waits for; the files on disk serve.
+TEST_F(StartUp, TricklingHostsAreGivenUpUnderALiveSplash) {
+  using standin::WebHost;
+  WebHost web;
+  web.Publish(Races());
+  config.MakerHost = config.PartnerHost = web.Address();
+  for (const char* path : {WebHost::MeetingListPath, WebHost::ReferenceTimesPath}) {
+    web.SetAnswer(path, WebHost::Answer::Trickle);
+  }
+  const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  const Sjis meetings = ReadFile(Path("Data/SpeedKaisaiInfo.DAT"));
+
+  // Fires only while events are handled, and reads the splash's status line each time.
+  QStringList seen;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "frmSplash" && window->isVisible()) {
+        seen.append(window->findChild<QLabel*>("lblStatus")->text());
+      }
+    }
+  });
+  watch.start(500);
+  ASSERT_TRUE(program.Start());
+  watch.stop();
+  program.End();
+
+  EXPECT_GE(seen.count("開催ファイルダウンロード中"), 10);
+  EXPECT_GE(seen.count("基準タイムファイルロード中"), 10);
+  EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
+  EXPECT_EQ(ReadFile(Path("Data/SpeedKaisaiInfo.DAT")), meetings);
+  EXPECT_EQ(web.RequestCount(WebHost::ReferenceTimesPath), 1);
+  const std::string dayLog = program.DayLog();
+  EXPECT_THAT(
+      dayLog,
+      HasSubstr("開催ファイルを取得できないため前回のファイルを使います（サーバの応答が15秒間ほとんど進まない"));
+  EXPECT_THAT(dayLog, HasSubstr("[DownloadKijunTime] サーバの応答が遅いため再試行しません"));
+  EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
+}
+
+// Whatever a host in trouble answers, the start-up keeps the files and lists the races from disk.
+TEST_F(StartUp, BadAnswersLeaveTheFilesAndTheRaceList) {
+  using standin::WebHost;
+  WebHost web;
+  web.Publish(Races());
+  config.MakerHost = config.PartnerHost = web.Address();
+  const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  const Sjis meetings = ReadFile(Path("Data/SpeedKaisaiInfo.DAT"));
+  for (const WebHost::Answer answer :
+       {WebHost::Answer::HtmlPage, WebHost::Answer::Empty, WebHost::Answer::CutLine, WebHost::Answer::Huge}) {
+    for (const char* path : {WebHost::MeetingListPath, WebHost::ReferenceTimesPath}) web.SetAnswer(path, answer);
+    ASSERT_TRUE(program.Start());
+    EXPECT_GT(RaceCount(), 0);
+    program.End();
+    EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
+    EXPECT_EQ(ReadFile(Path("Data/SpeedKaisaiInfo.DAT")), meetings);
+  }
+  EXPECT_EQ(web.RequestCount(WebHost::ReferenceTimesPath), 4 * 3);
 }
 
 TEST_F(StartUp, AnEmptyStoreGivesAnEmptyList) {
