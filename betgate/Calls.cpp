@@ -1,7 +1,5 @@
 #include "betgate/Calls.h"
 
-#include <tuple>
-
 #include "betgate/ClassLog.h"
 #include "betgate/Dialogs.h"
 #include "betgate/Fields.h"
@@ -28,6 +26,11 @@ bool SetWin5Day(TfrmIpatCore& core, const QString& line) {
                              ParseNumber(Win5Line::Day.In(line)).value_or(1));
 }
 
+// What the conversation found stands whether or not its log reaches the disk, so a failed save is only told.
+void SaveLog(TLog& log) {
+  if (!log.SaveLog()) log.AddErrorLog("ログファイルを保存できませんでした。");
+}
+
 QString ResultText(Result result) { return QString::number(CodeOf(result)); }
 
 QString Win5FailureText(Result result, bool automatic) {
@@ -49,8 +52,7 @@ QStringList SplitBetLines(QStringView lines) {
 Outcome PlaceBets(const Host& host, const AccountCodes& codes, const QStringList& lines, bool automatic) {
   TLog log = OpenLog(host, automatic);
   Outcome outcome = TfrmIpatCore(host, log, automatic).ExecBet(codes, lines);
-  if (outcome.result != Result::Ok && !log.SaveLog()) return {Result::Exception};
-  if (outcome.figuresLost) std::ignore = log.SaveLog();
+  if (outcome.result != Result::Ok || outcome.figuresLost) SaveLog(log);
   return outcome;
 }
 
@@ -65,11 +67,11 @@ Outcome PlaceWin5Bets(const Host& host, const AccountCodes& codes, const QString
     const Outcome outcome = core.ExecWin5Bet(codes, batch);
     log.AddLog(QString("投票%1回目の結果コード：").arg(++round) + ResultText(outcome.result));
     if (outcome.result != Result::Ok) {
-      if (!log.SaveLog() && round == 1) return {Result::Exception};
+      SaveLog(log);
       host.dialogs.ShowNotice(Win5FailureText(outcome.result, automatic));
       break;
     }
-    if (outcome.figuresLost) std::ignore = log.SaveLog();
+    if (outcome.figuresLost) SaveLog(log);
 
     const qint64 boughtBefore = total.figures.KonyuKingaku;
     total.figures = outcome.figures;
@@ -83,7 +85,8 @@ Outcome PlaceWin5Bets(const Host& host, const AccountCodes& codes, const QString
 Outcome QueryBalance(const Host& host, const AccountCodes& codes) {
   TLog log = OpenLog(host, false);
   const Outcome outcome = TfrmIpatCore(host, log, false).GetZandaka(codes);
-  return log.SaveLog() ? outcome : Outcome{Result::Exception};
+  SaveLog(log);
+  return outcome;
 }
 
 }  // namespace betgate

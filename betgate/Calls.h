@@ -5,7 +5,7 @@
 #include "betgate/FormIpatCore.h"
 
 // The work behind the exported functions, as betgate.h describes it. Each makes its own log and conversation. A log
-// that can't be saved turns the result into Exception, but never once something has been bought.
+// that can't be saved changes no result; it is told in a box unless the call is automatic.
 namespace betgate {
 
 // The whole bet lines of a text that holds them back to back.

@@ -1,6 +1,7 @@
 #include "betgate/ClassLog.h"
 
 #include <QDir>
+#include <QFile>
 
 #include "betgate/Dialogs.h"
 #include "platform/Clock.h"
@@ -29,8 +30,24 @@ void TLog::AddErrorLog(const QString& ALogText) {
 
 bool TLog::SaveLog() const {
   const std::string bytes = platform::WideToCodePage(platform::ShiftJis, logList_.join(QString()));
-  return QDir().mkpath(logDir_) &&
-         platform::ReplaceFile(logDir_ + "/IpatLog_" + clock_.Now().toString(u"yyyyMMdd_HHmmss") + ".log", bytes);
+  if (!QDir().mkpath(logDir_)) return false;
+  const QString path = ReserveName(logDir_ + "/IpatLog_" + clock_.Now().toString(u"yyyyMMdd_HHmmss"));
+  if (path.isEmpty()) return false;
+  if (platform::ReplaceFile(path, bytes)) return true;
+  QFile::remove(path);
+  return false;
+}
+
+// The name is taken by creating the file, so that no other call of the same second can take it too.
+QString TLog::ReserveName(const QString& stem) {
+  constexpr int MostPerSecond = 1000;
+  for (int number = 1; number <= MostPerSecond; ++number) {
+    const QString path = stem + (number == 1 ? QString() : QString("_%1").arg(number)) + ".log";
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
+    if (!file.exists()) return {};
+  }
+  return {};
 }
 
 }  // namespace betgate

@@ -23,10 +23,14 @@ class TLog {
   void AddLog(const QString& ALogText);
   void AddErrorLog(const QString& ALogText);
 
-  // Writes all lines to a file named after the time of saving; false when that fails.
+  // Writes all lines to a new file named after the time of saving; a second file of the same second gets "_2" behind
+  // the time, and so on, so that no log replaces another. False when that fails.
   [[nodiscard]] bool SaveLog() const;
 
  private:
+  // The path of a file that this call has made empty, or nothing.
+  static QString ReserveName(const QString& stem);
+
   QString logDir_;
   bool showDlg_;
   const platform::Clock& clock_;

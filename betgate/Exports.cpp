@@ -17,10 +17,12 @@ using namespace betgate;
 namespace {
 
 static_assert(CodeOf(Result::Failed) == BetgateFailed && CodeOf(Result::Cancelled) == BetgateCancelled &&
-              CodeOf(Result::Exception) == BetgateException);
+              CodeOf(Result::Exception) == BetgateException && CodeOf(Result::AllClosed) == BetgateAllClosed &&
+              CodeOf(Result::OutcomeUnknown) == BetgateOutcomeUnknown);
 
 constexpr char16_t Bought = u'0';
 constexpr char16_t NotBought = u'1';
+constexpr char16_t MaybeBought = u'?';
 
 QString ToText(const char* bytes) { return platform::CodePageToWide(platform::ShiftJis, bytes ? bytes : ""); }
 
@@ -92,6 +94,7 @@ int32_t PLATFORM_CALL IPATBet(BetgateWindow window, const char* inetId, const ch
   });
 
   for (const int line : outcome.boughtLines) marks[line] = Bought;
+  for (const int line : outcome.unknownLines) marks[line] = MaybeBought;
   *lineResults = marks;
   StorePurchase(outcome.figures, konyuKingaku, zanKen, zanBet, konyuGendogaku);
   return CodeOf(outcome.result);

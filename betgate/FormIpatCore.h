@@ -42,11 +42,12 @@ struct Figures {
   int HaraimodoshiKingaku = 0;  // balance query only
 };
 
-// How a sequence ended. Unless the result is Ok, the rest is empty.
+// How a sequence ended. Unless the result is Ok, the figures and the bought lines are empty.
 struct Outcome {
   Result result = Result::Ok;
   Figures figures;
   QList<int> boughtLines;    // indexes into the list of bets
+  QList<int> unknownLines;   // OutcomeUnknown only: the bets of the order to buy, which may have been bought
   bool figuresLost = false;  // the bets were bought, but the receipt could not be read in full
 };
 
@@ -79,7 +80,7 @@ class TfrmIpatCore {
   static const BetKind NormalBets;
   static const BetKind Win5Bets;
 
-  // FormIpatCore.cpp: the frame of sequences and steps, and the balance.
+  // FormIpatCore.cpp: the frame of sequences and steps.
   Outcome RunSequence(const QString& heading, const QString& exceptionText, const Work& work);
   Result RunStep(const QString& heading, const QString& exceptionText, const Work& work);
   Result Succeed(const QString& text);
@@ -89,6 +90,8 @@ class TfrmIpatCore {
   QString DescribeRefusal(const QString& title, const TJson& json) const;
   bool ReadAccountState(const TJson& json);
   PostParaList SessionFields(const QString& requestId) const;
+
+  // FormIpatCoreBalance.cpp
   Result SubGetZandaka();
 
   // FormIpatCoreLogin.cpp
@@ -105,6 +108,7 @@ class TfrmIpatCore {
   Result EnterAndExecute(const BetKind& kind);
   Result Execute(const BetKind& kind, const Confirmation& confirmation, const QString& enteredAt);
   Result ReadReceipt(const BetKind& kind, const Confirmation& confirmation, const Reply& reply);
+  Result LoseReceipt(const Confirmation& confirmation, const Reply& reply, const QString& reason);
   static PostParaList SlotFields(const BetKind& kind, const QStringList& values);
   PostParaList DayFields(const BetKind& kind) const;
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "betgate/ClassBetPara.h"
 #include "betgate/ClassJson.h"
 #include "betgate/ClassLog.h"
 #include "betgate/Dialogs.h"
@@ -17,6 +18,17 @@ constexpr const char* BetPage = "/2017/pw_891_i.cgi";
 
 // For an order to buy that got no readable answer: it may have been carried out all the same.
 QString WithAdviceToCheck(const QString& text) { return text + "\r\n" + UnknownOutcomeText(); }
+
+// Whether the confirmation can count the combinations of a bet, and so tell the service what it costs. A bet that it
+// can't count would be sent as one combination or as none.
+bool CanBePriced(const QString& slotValue) {
+  TBetPara bet;
+  if (bet.SetBetPara(slotValue) != Result::Ok) return false;
+  const bool single = bet.GetHoshikiCode3() == MethodClass::Normal;
+  // A method that is no digit ("A") has the class of a single bet, but stands for many.
+  if (bet.GetHoshikiCode9() == u'0' || single) return bet.GetHoshikiCode9() == u'0' && single;
+  return bet.CountKaimeKensu() > 0;
+}
 
 }  // namespace
 
@@ -134,6 +146,9 @@ Result TfrmIpatCore::ConvertBetParaArray(const BetKind& kind, const QStringList&
       const Result result = kind.mode == TohyoMode::Win5 ? ConvertWin5BetPara(k, bets[k], slotValues_[k])
                                                          : ConvertBetPara(k, bets[k], today, slotValues_[k]);
       if (result != Result::Ok) return Fail("有効でないパラメタ = " + bets[k], result);
+      if (kind.mode == TohyoMode::Normal && !CanBePriced(slotValues_[k])) {
+        return Fail("金額を計算できない買い目です = " + bets[k]);
+      }
     }
     return Succeed(kind.converted);
   });
@@ -151,7 +166,13 @@ Result TfrmIpatCore::EnterAndExecute(const BetKind& kind) {
       return Reject(reply, "frmInfoからエラーが返された");
     }
     if (!bolAutoMode_ && confirmation.LooksClosed()) host_.dialogs.ShowError("投票が締め切られた可能性があります。");
-    if (!host_.dialogs.Confirm(confirmation, bolAutoMode_)) {
+    const bool confirmed = host_.dialogs.Confirm(confirmation, bolAutoMode_);
+    // An order for nothing would be answered as a success, and the user would believe that something was bought.
+    if (confirmation.YukoKaime().isEmpty()) {
+      log_.AddLog("全件が締切でした。");
+      return Result::AllClosed;
+    }
+    if (!confirmed) {
       log_.AddLog("frmInfoでキャンセルされた");
       return Result::Cancelled;
     }
@@ -168,18 +189,20 @@ Result TfrmIpatCore::Execute(const BetKind& kind, const Confirmation& confirmati
   form << PostPara{"nm", hiddenNm_} << PostPara{"wrt", enteredAt} << DayFields(kind)
        << PostPara{"tinp", QString::number(confirmation.GokeiKingaku())}
        << SlotFields(kind, allAccepted ? slotValues_ : accepted);
+  Reply reply;
   try {
-    return ReadReceipt(kind, confirmation, client_.PostOnce(BetPage, form));
+    reply = client_.PostOnce(BetPage, form);
   } catch (const PostError& error) {
-    throw PostError(WithAdviceToCheck(error.what()));
+    return LoseReceipt(confirmation, reply, error.what());
   }
+  return ReadReceipt(kind, confirmation, reply);
 }
 
 Result TfrmIpatCore::ReadReceipt(const BetKind& kind, const Confirmation& confirmation, const Reply& reply) {
-  if (!reply.IsOk()) return Reject(reply, WithAdviceToCheck(kind.executeStatus + reply.StatusText()));
+  if (!reply.IsOk()) return LoseReceipt(confirmation, reply, kind.executeStatus + reply.StatusText());
   TJson json;
   if (json.SetJson(reply.text) != Result::Ok || json.GetValue("erc").isEmpty()) {
-    return Reject(reply, WithAdviceToCheck("JSONパースエラー"));
+    return LoseReceipt(confirmation, reply, "JSONパースエラー");
   }
   if (!json.ReportsSuccess()) {
     QString refusal = DescribeRefusal(kind.refused, json);
@@ -197,6 +220,15 @@ Result TfrmIpatCore::ReadReceipt(const BetKind& kind, const Confirmation& confir
     log_.AddLog("投票は受け付けられましたが、購入金額または購入限度額を読み取れませんでした。");
   }
   return Succeed("1ページ分投票成功");
+}
+
+// The order went out, but whether IPAT carried it out can't be known here: its bets are named as of unknown outcome,
+// and the user is sent to IPAT's own records before betting again.
+Result TfrmIpatCore::LoseReceipt(const Confirmation& confirmation, const Reply& reply, const QString& reason) {
+  outcome_.unknownLines = confirmation.AcceptedSlots();
+  if (reply.status != 0) Quote(reply);
+  log_.AddErrorLog(WithAdviceToCheck(reason));
+  return Result::OutcomeUnknown;
 }
 
 // Every slot is sent, the unused ones empty.

@@ -1,9 +1,114 @@
 #include "betgate/Redactor.h"
 
+#include <optional>
+#include <vector>
+
 #include <QRegularExpression>
 
 namespace betgate {
 namespace {
+
+// A text with, for each of its characters, the range of the original text that it was decoded from.
+struct Decoded {
+  QString text;
+  std::vector<std::pair<qsizetype, qsizetype>> origin;  // begin and end in the original
+};
+
+struct Escape {
+  QString text;
+  qsizetype length = 0;  // of the spelling
+};
+
+std::optional<uint> HexValue(QStringView digits) {
+  bool ok = false;
+  const uint value = digits.toUInt(&ok, 16);
+  return ok && !digits.startsWith(u'+') && !digits.startsWith(u'-') ? std::optional(value) : std::nullopt;
+}
+
+std::optional<Escape> JsonEscapeAt(QStringView text, qsizetype at) {
+  if (at + 1 >= text.size()) return std::nullopt;
+  const char16_t kind = text[at + 1].unicode();
+  if (kind == u'u' && at + 6 <= text.size()) {
+    const std::optional<uint> unit = HexValue(text.mid(at + 2, 4));
+    if (unit) return Escape{QString(QChar(static_cast<char16_t>(*unit))), 6};
+  }
+  constexpr std::pair<char16_t, char16_t> Simple[] = {{u'"', u'"'},  {u'\\', u'\\'}, {u'/', u'/'},  {u'b', u'\b'},
+                                                      {u'f', u'\f'}, {u'n', u'\n'},  {u'r', u'\r'}, {u't', u'\t'}};
+  for (const auto& [letter, character] : Simple) {
+    if (kind == letter) return Escape{QString(QChar(character)), 2};
+  }
+  return std::nullopt;
+}
+
+std::optional<Escape> HtmlReferenceAt(QStringView text, qsizetype at) {
+  constexpr qsizetype LongestReference = 12;
+  const qsizetype end = text.indexOf(u';', at + 1);
+  if (end < 0 || end - at > LongestReference) return std::nullopt;
+  const QStringView name = text.mid(at + 1, end - at - 1);
+  const qsizetype length = end - at + 1;
+  if (name.startsWith(u'#') && name.size() > 1) {
+    const bool hex = name[1] == u'x' || name[1] == u'X';
+    bool ok = false;
+    const uint point = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+    if (!ok || point > 0x10FFFF) return std::nullopt;
+    const char32_t character = point;
+    return Escape{QString::fromUcs4(&character, 1), length};
+  }
+  constexpr std::pair<const char16_t*, char16_t> Named[] = {{u"amp", u'&'},  {u"lt", u'<'},    {u"gt", u'>'},
+                                                            {u"quot", u'"'}, {u"apos", u'\''}, {u"sol", u'/'}};
+  for (const auto& [entity, character] : Named) {
+    if (name.compare(QStringView(entity), Qt::CaseInsensitive) == 0) return Escape{QString(QChar(character)), length};
+  }
+  return std::nullopt;
+}
+
+// A form echoed back percent-encoded. Only single-byte characters are decoded, which is what the secrets are made of.
+std::optional<Escape> PercentEscapeAt(QStringView text, qsizetype at) {
+  if (at + 3 > text.size()) return std::nullopt;
+  const std::optional<uint> byte = HexValue(text.mid(at + 1, 2));
+  if (!byte || *byte >= 0x80) return std::nullopt;
+  return Escape{QString(QChar(static_cast<char16_t>(*byte))), 3};
+}
+
+std::optional<Escape> EscapeAt(QStringView text, qsizetype at) {
+  switch (text[at].unicode()) {
+    case u'\\': return JsonEscapeAt(text, at);
+    case u'&': return HtmlReferenceAt(text, at);
+    case u'%': return PercentEscapeAt(text, at);
+    default: return std::nullopt;
+  }
+}
+
+// One layer of escapes undone; false when there was none.
+bool DecodeOnce(const Decoded& in, Decoded& out) {
+  out = {};
+  bool changed = false;
+  for (qsizetype at = 0; at < in.text.size();) {
+    const std::optional<Escape> escape = EscapeAt(in.text, at);
+    const qsizetype length = escape ? escape->length : 1;
+    const std::pair range{in.origin[at].first, in.origin[at + length - 1].second};
+    for (const QChar character : escape ? escape->text : in.text.mid(at, 1)) {
+      out.text += character;
+      out.origin.push_back(range);
+    }
+    changed = changed || escape.has_value();
+    at += length;
+  }
+  return changed;
+}
+
+// Escapes within escapes ("\u0026#65;") are undone too, a few layers deep.
+Decoded Decode(const QString& text) {
+  constexpr int MostLayers = 4;
+  Decoded decoded{text, {}};
+  for (qsizetype at = 0; at < text.size(); ++at) decoded.origin.emplace_back(at, at + 1);
+  for (int layer = 0; layer < MostLayers; ++layer) {
+    Decoded next;
+    if (!DecodeOnce(decoded, next)) break;
+    decoded = std::move(next);
+  }
+  return decoded;
+}
 
 QStringList SessionValuesIn(const QString& text) {
   const QRegularExpression member(R"re("u"\s*:\s*(?|"((?:\\.|[^"\\])*+)|([^,}\s]+)))re");
@@ -15,19 +120,25 @@ QStringList SessionValuesIn(const QString& text) {
 }  // namespace
 
 void Redactor::AddSecret(const QString& secret) {
-  const QString inJson = QString(secret).replace("/", "\\/");
-  const QString inForm = QString::fromLatin1(secret.toUtf8().toPercentEncoding());
-  spellings_ << secret << inJson << inForm;
-  spellings_.removeDuplicates();
+  if (!secret.isEmpty() && !secrets_.contains(secret)) secrets_ << secret;
 }
 
 QString Redactor::Redact(const QString& text) const {
+  const Decoded decoded = Decode(text);
+  const QStringList sessions = SessionValuesIn(text) + SessionValuesIn(decoded.text);
+
   // Every secret is looked for in the untouched text, so that two that overlap both vanish whole.
   QString redacted = text;
-  for (const QString& secret : spellings_ + SessionValuesIn(text)) {
+  const auto star = [&](qsizetype begin, qsizetype end) {
+    std::fill(redacted.begin() + begin, redacted.begin() + end, u'*');
+  };
+  for (const QString& secret : secrets_ + sessions) {
     if (secret.isEmpty()) continue;
     for (qsizetype at = -1; (at = text.indexOf(secret, at + 1, Qt::CaseInsensitive)) >= 0;) {
-      std::fill_n(redacted.begin() + at, secret.size(), u'*');
+      star(at, at + secret.size());
+    }
+    for (qsizetype at = -1; (at = decoded.text.indexOf(secret, at + 1, Qt::CaseInsensitive)) >= 0;) {
+      star(decoded.origin[at].first, decoded.origin[at + secret.size() - 1].second);
     }
   }
   return redacted;

@@ -11,12 +11,13 @@ class Redactor {
  public:
   void AddSecret(const QString& secret);
 
-  // `text` with stars for every secret, however it is spelled, and for the value of every JSON member "u". The latter
-  // holds also for a reply that is too broken to be parsed.
+  // `text` with stars for every secret, and for the value of every JSON member "u", however they are spelled: plain, in
+  // JSON escapes, HTML character references or percent-encoding, or in escapes within escapes. Whatever spells a
+  // secret is starred whole. The latter holds also for a reply that is too broken to be parsed.
   QString Redact(const QString& text) const;
 
  private:
-  QStringList spellings_;
+  QStringList secrets_;
 };
 
 }  // namespace betgate

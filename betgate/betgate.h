@@ -8,14 +8,21 @@
 // the work is done, and serves the thread's window messages while one of its windows is open. Make one call at a
 // time. A host with a Qt application calls from that application's thread; a host without one needs none.
 //
+// Windows work on one thread only: that of the application, or for a host without one, the thread of its first call.
+// A call from any other thread never waits for a window that could not be drawn: it shows no box, an automatic
+// confirmation agrees by itself, and a confirmation that needs the user fails at once with BetgateException and the
+// reason in the log.
+//
 // betgate.ini stands in the host program's folder:
 //
 //   [IPAT]
 //   BaseURL=https://...   the address of the service; without it every call fails
 //   CAFile=...            optional: the authorities to trust in place of the system's, as a PEM file
 //
-// The log of a failed bet, and of every balance query, is saved in IpatLog/<year>/<month> in the same folder. The
-// account codes never appear in it.
+// The log of a failed bet, and of every balance query, is saved in IpatLog/<year>/<month> in the same folder, as a
+// new file IpatLog_<yyyymmdd_hhnnss>.log, or IpatLog_<yyyymmdd_hhnnss>_2.log and so on for the second log of a second.
+// The account codes and the session never appear in it, however the service spells them. A log that can't be saved
+// changes no result: unless the call is automatic, a box says so.
 
 #include "platform/Export.h"
 #include "platform/WideString.h"
@@ -30,11 +37,16 @@
 extern "C" {
 #endif
 
+// A code's seven digits name the screen, the step and the reason: IPATDLLGetErrorCaption explains them.
 enum {
   BetgateOk = 0,
+  BetgateAllClosed = -805,  // IPAT took none of the bets (closed or refused); no order to buy was sent
   BetgateFailed = -900,     // the reason is in the log and, unless the call is automatic, was shown in a box
   BetgateCancelled = -901,  // in the confirmation window
-  BetgateException = -999
+  BetgateException = -999,
+  // The order to buy was sent, but its answer was lost (connection, time-out, a reply that can't be read). The bets
+  // may have been bought: only IPAT's enquiry can tell. Do not send them again before the user has checked there.
+  BetgateOutcomeUnknown = -3317899
 };
 
 // The native id of the host's window, which owns the library's windows; 0 for none.
@@ -65,11 +77,15 @@ typedef uintptr_t BetgateWindow;
 //   72      multi flag
 //
 // `*lineResults` must be null or a wide string, which is freed. It receives a new one, which the caller frees, with a
-// character per line: "0" bought, "1" not bought. IPAT may refuse single lines of a call that succeeds. Unless the
-// result is BetgateOk, every line is "1" and the four figures are 0.
+// character per line: "0" bought, "1" not bought, "?" perhaps bought. IPAT may refuse single lines of a call that
+// succeeds. Unless the result is BetgateOk, no line is "0" and the four figures are 0.
+//
+// Lines that IPAT can't price (methods "9" and "A", 枠連 formation, multi on 馬連 or ワイド) are refused before
+// anything is sent, with BetgateFailed and the line in the log.
 //
 // The order to buy is sent once and never repeated. Should no readable answer to it arrive, the result is
-// BetgateFailed and the error text asks the user to check with IPAT: only there can it be known what was bought.
+// BetgateOutcomeUnknown, the lines of the order are "?", and the error text asks the user to check with IPAT: only
+// there can it be known what was bought.
 BETGATE_API int32_t PLATFORM_CALL IPATBet(BetgateWindow window, const char* inetId, const char* kanyushaNo,
                                           const char* anshoNo, const char* parsNo, const WideUnit* lines,
                                           int32_t automatic, int32_t* konyuKingaku, int32_t* zanKen, int32_t* zanBet,

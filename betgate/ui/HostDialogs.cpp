@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <stdexcept>
+#include <thread>
+#include <tuple>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -34,6 +36,13 @@ int RunModal(QDialog& dialog) {
   return answer;
 }
 
+// Qt takes the first thread that asks which thread it is on for its main thread, and serves windows there only, also
+// after an application of ours has gone. Asking at every call makes that the thread of the host's first call.
+std::thread::id WindowThread() {
+  static const std::thread::id first = (QThread::currentThread(), std::this_thread::get_id());
+  return first;
+}
+
 }  // namespace
 
 // Qt sets the C locale from the environment, so the host's is put back afterwards.
@@ -49,7 +58,7 @@ class HostDialogs::OwnApplication {
   QApplication application_{argc_, argv_};
 };
 
-HostDialogs::HostDialogs(std::uintptr_t hostWindow) : hostWindow_(hostWindow) {}
+HostDialogs::HostDialogs(std::uintptr_t hostWindow) : hostWindow_(hostWindow) { std::ignore = WindowThread(); }
 
 HostDialogs::~HostDialogs() = default;
 
@@ -62,7 +71,10 @@ bool HostDialogs::Ask(const QString& question) { return ShowBox(Box::Question, q
 bool HostDialogs::Confirm(const Confirmation& confirmation, bool automatic) {
   if (!CanShowWindows()) {
     if (automatic) return true;
-    throw std::runtime_error("確認画面を表示できません。");
+    throw std::runtime_error(
+        std::this_thread::get_id() == WindowThread() || QCoreApplication::instance()
+            ? "確認画面を表示できません。"
+            : "確認画面を表示できません。画面を表示する呼び出しは、最初の呼び出しと同じスレッドから行って下さい。");
   }
 
   TfrmInfo frmInfo(confirmation, automatic);
@@ -93,8 +105,11 @@ bool HostDialogs::ShowBox(Box kind, const QString& text) {
   return RunModal(box) == QMessageBox::Yes;
 }
 
+// A window made on another thread than Qt's main one would never be drawn nor take input, and the call would hang.
 bool HostDialogs::CanShowWindows() {
-  if (!QCoreApplication::instance() && platform::HasDesktop()) application_ = std::make_unique<OwnApplication>();
+  if (!QCoreApplication::instance() && std::this_thread::get_id() == WindowThread() && platform::HasDesktop()) {
+    application_ = std::make_unique<OwnApplication>();
+  }
   const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
   return application && application->thread() == QThread::currentThread();
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "sorvane/foundation/CodeTables.h"
+#include "sorvane/foundation/Dates.h"
+#include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/Numbers.h"
+#include "sorvane/race/BetMethods.h"
 
 namespace sorvane {
 namespace {
@@ -46,7 +49,31 @@ BetLine AsNagashi(const BetLine& single) {
   return {{single.bet.type, Hoshiki::Nagashi12, {first, second, third}}, single.stake};
 }
 
+QString MethodName(const Bet& bet) {
+  const std::span<const BetMethod> methods = MethodsOf(bet.type);
+  const auto method = std::ranges::find(methods, bet.method, &BetMethod::code);
+  const QString name = method == methods.end() ? QString::number(static_cast<int>(bet.method)) : method->name;
+  return bet.multi ? name + "マルチ" : name;
+}
+
 }  // namespace
+
+QString BetLineText(const RaceKey& race, const BetLine& line) {
+  const Bet& bet = line.bet;
+  const QString head = ShortDateText(race.date) + ' ' + JoCodeToName(race.joCode) + QString::number(race.raceNum) +
+                       "R " + KakeshikiName(bet.type) + ' ';
+  const QString stake = FormatThousands(line.stake) + "円";
+  if (bet.method == Hoshiki::Normal) {
+    return head + KumibanText(bet.type, bet.legs[0].First(), bet.legs[1].First(), bet.legs[2].First()) + ' ' + stake;
+  }
+  QStringList legs;
+  for (const NumberSet& leg : bet.legs) {
+    QStringList numbers;
+    for (const int number : leg) numbers << Format("%.2d", number);
+    if (!numbers.isEmpty()) legs << numbers.join(',');
+  }
+  return head + MethodName(bet) + ' ' + legs.join(" - ") + " 各" + stake;
+}
 
 Yen CostOf(const BetLine& line) { return line.stake / BetUnit * BetUnit * std::ssize(CombinationsOf(line.bet)); }
 

@@ -47,6 +47,10 @@ struct BetLine {
 // What all combinations of the line cost together.
 Yen CostOf(const BetLine& line);
 
+// The line as the user is told of it: race, bet type, method and horses, and the stake on each combination, as in
+// "2024/06/01 東京11R 馬連 03-05 100円" or "2024/06/01 東京11R ３連単 ボックス 01,04,07 各100円".
+QString BetLineText(const RaceKey& race, const BetLine& line);
+
 // The line as text, always of its full length. Both throw std::out_of_range when a number does not fit its field.
 Sjis CentralLineText(const RaceKey& race, const BetLine& line);
 Sjis RegionalLineText(const RaceKey& race, const BetLine& line);

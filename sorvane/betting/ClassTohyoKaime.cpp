@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "betgate/betgate.h"
 #include "platform/Clock.h"
 #include "sorvane/betting/BetLog.h"
 #include "sorvane/foundation/ClassConfig.h"
@@ -22,6 +23,11 @@ struct TTohyoKaime::Route {
   Sjis (*logLine)(SjisView, QDate, const QDateTime&, const TConfig&);
   const char* voteOperation;
   const char* logOperation;
+  // The result codes that need words of their own; 0 where the route has no such code.
+  int outcomeUnknown;
+  int allClosed;
+  int cancelled;
+  const char* checkWhere;  // where the user learns what was bought
   // Gives nothing when the request could not go out and that is in the day log already.
   std::function<std::optional<_TohyoKekkaWork>(SjisView)> send;
 };
@@ -50,6 +56,9 @@ Yen CostOf(std::span<const BetLine> lines) {
   return cost;
 }
 
+// The mark of a line that was sent in an order to buy whose answer was lost.
+constexpr char16_t MaybeBought = u'?';
+
 // The codes -800 to -899 refuse the bets and leave the login as it is.
 bool KeepsRakutenLogin(int code) { return code == 0 || Format("%.5d", std::abs(std::int64_t{code}))[2] == u'8'; }
 
@@ -62,7 +71,8 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoIPAT(const RaceKey& race, std::sp
     return send(request);
   };
   return Place({MaxCentralUnits, CentralLineText, CentralBetLog, CentralLogLine, "馬券ナビゲーション - IPAT投票",
-                "馬券ナビゲーション - 中央投票ログ出力", sendRequest},
+                "馬券ナビゲーション - 中央投票ログ出力", BetgateOutcomeUnknown, BetgateAllClosed, BetgateCancelled,
+                "ＩＰＡＴの照会メニュー", sendRequest},
                race, lines);
 }
 
@@ -73,7 +83,7 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoNAR(const RaceKey& race, std::spa
     return VoteAtRakuten(rakuten, request);
   };
   return Place({MaxRegionalUnits, RegionalLineText, RegionalBetLog, RegionalLogLine, "馬券ナビゲーション - 楽天投票",
-                "馬券ナビゲーション - 地方投票ログ出力", sendRequest},
+                "馬券ナビゲーション - 地方投票ログ出力", 0, 0, 0, "楽天競馬の投票履歴", sendRequest},
                race, lines);
 }
 
@@ -81,7 +91,11 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
                                                 std::span<const BetLine> lines) {
   std::vector<_TohyoKekkaWork> results;
   if (!CheckStakes(route, lines)) return results;
-  for (const std::span<const BetLine> request : SplitIntoRequests(lines)) {
+  Fates fates;
+  const std::vector<std::span<const BetLine>> requests = SplitIntoRequests(lines);
+  std::size_t sent = 0;
+  for (; sent < requests.size(); ++sent) {
+    const std::span<const BetLine> request = requests[sent];
     std::vector<Sjis> texts;
     Sjis joined;
     for (const BetLine& line : request) joined += texts.emplace_back(route.lineText(race, line));
@@ -89,13 +103,75 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
     const std::optional<_TohyoKekkaWork> result = route.send(joined);
     if (!result) break;
     results.push_back(*result);
+    const QStringList untold = SortOut(route, race, request, *result, fates);
     if (result->purchase == 0) {
-      services_.log.LogErrorQuiet(result->code, route.voteOperation, {});
+      services_.log.LogErrorQuiet(result->code, route.voteOperation, ReasonOf(route, result->code),
+                                  race.Detail() + "\r\n" + untold.join("\r\n"));
+      ++sent;
       break;
     }
     WriteTohyoLog(route, race.date, texts, result->lineResults);
   }
+  // The requests after the one that ended the placing never went out. After a cancel the user knows that already.
+  const bool cancelled = !results.empty() && results.back().code != 0 && results.back().code == route.cancelled;
+  for (; sent < requests.size() && !results.empty() && !cancelled; ++sent) {
+    for (const BetLine& line : requests[sent]) {
+      fates.notBought << BetLineText(race, line);
+      services_.log.AddTagged(route.voteOperation, "購入されなかった買い目 : " + fates.notBought.last());
+    }
+  }
+  Tell(route, fates);
   return results;
+}
+
+// The lines of a request that were not bought, or may have been, by the marks of the route, and the day log's line
+// for each. A request that the user cancelled is not told again.
+QStringList TTohyoKaime::SortOut(const Route& route, const RaceKey& race, std::span<const BetLine> request,
+                                 const _TohyoKekkaWork& result, Fates& fates) {
+  QStringList untold;
+  if (result.code == route.cancelled) return untold;
+  const bool unknown = result.code != 0 && result.code == route.outcomeUnknown;
+  const bool marked = unknown && result.lineResults.contains(MaybeBought);
+  for (int index = 0; index < std::ssize(request); ++index) {
+    const QChar mark = result.purchase == 0 && !unknown
+                           ? QChar(u'1')
+                           : (index < result.lineResults.size() ? result.lineResults[index] : QChar(u'1'));
+    if (mark == u'0') continue;
+    const QString text = BetLineText(race, request[index]);
+    const bool maybe = mark == MaybeBought || (unknown && !marked);
+    (maybe ? fates.maybeBought : fates.notBought) << text;
+    untold << text;
+    services_.log.AddTagged(route.voteOperation,
+                            (maybe ? "購入されたか不明な買い目 : " : "購入されなかった買い目 : ") + text);
+  }
+  return untold;
+}
+
+QString TTohyoKaime::ReasonOf(const Route& route, int code) {
+  if (code == route.outcomeUnknown)
+    return "投票の結果を受け取れませんでした。購入されたかどうかはＩＰＡＴの照会メニューでご確認下さい";
+  if (code == route.allClosed) return "全件が締切でした";
+  if (code == route.cancelled) return "キャンセルされました";
+  return "投票できませんでした";
+}
+
+void TTohyoKaime::Tell(const Route& route, const Fates& fates) {
+  constexpr int MostLinesShown = 30;
+  const auto list = [](const QStringList& lines) {
+    QStringList shown = lines.mid(0, MostLinesShown);
+    if (lines.size() > MostLinesShown)
+      shown << QString("ほか%1件（日別ログに記録しました）").arg(lines.size() - MostLinesShown);
+    return shown.join("\r\n");
+  };
+  if (!fates.maybeBought.isEmpty()) {
+    services_.messenger.Error(
+        "次の買い目は、投票を送りましたが結果を受け取れなかったため、購入されたかどうか分かりません。\r\n"
+        "もう一度投票する前に、必ず" +
+        QString(route.checkWhere) + "で購入されたかどうかをご確認下さい。\r\n\r\n" + list(fates.maybeBought));
+  }
+  if (!fates.notBought.isEmpty()) {
+    services_.messenger.Warn("次の買い目は購入されませんでした。\r\n\r\n" + list(fates.notBought));
+  }
 }
 
 bool TTohyoKaime::CheckStakes(const Route& route, std::span<const BetLine> lines) {

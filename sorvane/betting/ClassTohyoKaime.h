@@ -21,7 +21,7 @@ struct _TohyoKekkaWork {
   int remainingCount = 0;
   int remainingBets = 0;
   Yen purchaseLimit = 0;
-  QString lineResults;  // one character for each line sent, "0" when it was bought
+  QString lineResults;  // one character for each line sent: "0" bought, "?" perhaps bought, else not bought
 };
 
 // Sends one request of central lines, back to back, with the active account.
@@ -44,6 +44,9 @@ class TTohyoKaime {
 
   // Both send the lines in requests of 50 until one buys nothing, and tell how each request ended. What a request
   // bought is in the bet log on disk before the next one goes out, or else the user has been told that it is not.
+  // Afterwards the user is told every line that was not bought, and every line that may have been bought although
+  // its answer was lost, which must be checked before it is voted again; the day log lists both. Nothing is sent
+  // again by itself.
   // When the route cannot carry a stake or the sum of a request, they warn and send nothing at all.
   std::vector<_TohyoKekkaWork> TohyoIPAT(const RaceKey& race, std::span<const BetLine> lines, const IpatRequest& send);
   // The login stays open afterwards, unless the vote failed in a way that may have ended it.
@@ -57,8 +60,16 @@ class TTohyoKaime {
 
  private:
   struct Route;
+  struct Fates {
+    QStringList notBought;
+    QStringList maybeBought;
+  };
 
   std::vector<_TohyoKekkaWork> Place(const Route& route, const RaceKey& race, std::span<const BetLine> lines);
+  QStringList SortOut(const Route& route, const RaceKey& race, std::span<const BetLine> request,
+                      const _TohyoKekkaWork& result, Fates& fates);
+  static QString ReasonOf(const Route& route, int code);
+  void Tell(const Route& route, const Fates& fates);
   bool CheckStakes(const Route& route, std::span<const BetLine> lines);
   void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults);
   bool LogInToRakuten(RakutenRoute& rakuten);

@@ -103,5 +103,26 @@ TEST(Redactor, HidesSecretsHoweverTheyAreSpelled) {
   EXPECT_EQ(redactor.Redact(R"({"u":987,"uh":"ok"})"), R"({"u":***,"uh":"ok"})");
 }
 
+// A service may echo what it was sent in any escape of JSON or HTML, and the decoded text is what a reader sees.
+TEST(Redactor, HidesSecretsInEscapesAndCharacterReferences) {
+  Redactor redactor;
+  redactor.AddSecret("ABCD1234");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(id \u0041\u0042CD1234.)", "id ******************."},
+      {R"(id \u0061bcd1234.)", "id *************."},
+      {"id &#65;&#x42;CD1234.", "id *****************."},
+      {"id A&#66;&#X43;D&#x31;234.", "id **********************."},
+      {R"(id \u0026#65;BCD1234.)", "id *****************."},
+      {"id &amp;#65;BCD1234.", "id ****************."},
+      {"id %41BCD1234.", "id **********."},
+      {R"(id ABC\u004 1234 &#65BCD1234)", R"(id ABC\u004 1234 &#65BCD1234)"},
+  };
+  for (const auto& [text, redacted] : cases) EXPECT_EQ(redactor.Redact(text), redacted) << text;
+
+  EXPECT_EQ(redactor.Redact(R"({"\u0075":"ti\u0063ket/9","x":"ticket/9 &#116;icket/9"})"),
+            R"({"\u0075":"*************","x":"******** *************"})");
+  EXPECT_EQ(redactor.Redact(R"({"u":"&#116;&#105;ck","x":"tick"})"), R"({"u":"**************","x":"****"})");
+}
+
 }  // namespace
 }  // namespace betgate

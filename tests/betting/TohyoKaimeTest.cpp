@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "betgate/betgate.h"
 #include "sorvane/betting/BetLog.h"
 #include "sorvane/betting/ClassTohyoKaime.h"
 #include "sorvane/foundation/Files.h"
@@ -63,6 +64,57 @@ TEST_F(TohyoKaimeTest, PlacingEndsQuietlyAtARequestThatBuysNothing) {
   EXPECT_EQ(Logged().size(), 50U);
   EXPECT_TRUE(LogText().contains("エラー : -901") && LogText().contains("馬券ナビゲーション - IPAT投票"));
   EXPECT_TRUE(messenger.shown.isEmpty());
+}
+
+// Race date 2024/06/02, 東京11R; the three lines are told by race, type, combination and stake.
+TEST_F(TohyoKaimeTest, TheUserIsToldEveryLineThatWasNotOrMayHaveBeenBought) {
+  const std::vector<BetLine> lines{
+      {SingleBet(Tansho, {3}), 100}, {SingleBet(Umaren, {1, 5}), 200}, {{Sanrentan, Hoshiki::Box, {{{1, 4, 7}}}}, 300}};
+  const QString texts[] = {"2024/06/02 東京11R 単勝 03 100円", "2024/06/02 東京11R 馬連 01-05 200円",
+                           "2024/06/02 東京11R ３連単 ボックス 01,04,07 各300円"};
+  struct Case {
+    _TohyoKekkaWork reply;
+    int logged;
+    std::vector<int> notBought;
+    std::vector<int> maybeBought;
+  };
+  const Case cases[] = {
+      {{.purchase = 1900, .lineResults = "010"}, 2, {1}, {}},
+      {{.code = BetgateAllClosed, .lineResults = "111"}, 0, {0, 1, 2}, {}},
+      {{.code = BetgateOutcomeUnknown, .lineResults = "1??"}, 0, {0}, {1, 2}},
+      {{.code = BetgateOutcomeUnknown, .lineResults = "111"}, 0, {}, {0, 1, 2}},
+      {{.code = BetgateCancelled, .lineResults = "111"}, 0, {}, {}},
+  };
+  for (const Case& test : cases) {
+    messenger.shown.clear();
+    const qsizetype logLines = log.Lines().size();
+    const std::size_t loggedBefore = Logged().size();
+    PlaceCentral(lines, {test.reply});
+    EXPECT_EQ(Logged().size() - loggedBefore, std::size_t(test.logged)) << test.reply.code;
+
+    const QString told = messenger.shown.join('\n');
+    const QString dayLog = log.Lines().mid(logLines).join('\n');
+    for (int line = 0; line < 3; ++line) {
+      const bool notBought = std::ranges::count(test.notBought, line) > 0;
+      const bool maybe = std::ranges::count(test.maybeBought, line) > 0;
+      EXPECT_EQ(told.contains(texts[line]), notBought || maybe) << test.reply.code << ' ' << line;
+      EXPECT_EQ(dayLog.contains("購入されなかった買い目 : " + texts[line]), notBought)
+          << test.reply.code << ' ' << line;
+      EXPECT_EQ(dayLog.contains("購入されたか不明な買い目 : " + texts[line]), maybe) << test.reply.code << ' ' << line;
+    }
+    EXPECT_EQ(told.contains("ＩＰＡＴの照会メニューで購入されたかどうかをご確認下さい"), !test.maybeBought.empty());
+  }
+  EXPECT_EQ(requestSizes.size(), std::size(cases)) << "nothing is sent again";
+}
+
+// After a request that bought nothing, the lines of the later ones were never sent, which is told too.
+TEST_F(TohyoKaimeTest, TheLinesOfRequestsNeverSentAreToldAsNotBought) {
+  PlaceCentral(Singles(60), {{.code = BetgateFailed, .lineResults = QString(50, '1')}});
+  EXPECT_EQ(requestSizes.size(), 1U);
+  EXPECT_EQ(messenger.shown.join('\n').count("単勝 03 100円"), 30) << "a box shows the first ones";
+  EXPECT_TRUE(messenger.shown.join('\n').contains("ほか30件"));
+  EXPECT_EQ(LogText().count("購入されなかった買い目 : 2024/06/02 東京11R 単勝 03 100円"), 60);
+  EXPECT_TRUE(LogText().contains("内容 : 投票できませんでした") && LogText().contains("レース番号 = 11"));
 }
 
 TEST_F(TohyoKaimeTest, OnlyBoughtLinesAreLoggedAndBothRoutesLogTheCentralForm) {

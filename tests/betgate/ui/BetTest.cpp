@@ -102,10 +102,36 @@ TEST_F(Library, MarksTheLinesThatIpatRefused) {
 
 TEST_F(Library, OffersOnlyToCancelWhenEverythingHasClosed) {
   ipat.CloseRace(5, 11);
-  EXPECT_EQ(Bet(OneBet).result, BetgateCancelled);
+  EXPECT_EQ(Bet(OneBet).result, BetgateAllClosed);
   EXPECT_THAT(boxes, ElementsAre("投票が締め切られた可能性があります。"));
   EXPECT_EQ(desk.confirmations.at(0).message, "有効な買い目がありません");
   EXPECT_EQ(ipat.RequestCount(IpatStep::Execute), 0);
+}
+
+TEST_F(Library, SendsNoOrderWhenAnAutomaticVoteFindsEverythingClosed) {
+  ipat.CloseRace(5, 11);
+  const Answer answer = Bet(OneBet + OneBet, true);
+  EXPECT_EQ(std::tuple(answer.result, answer.amount, answer.marks), std::tuple(BetgateAllClosed, 0, "11"));
+  EXPECT_EQ(ipat.RequestCount(IpatStep::Execute), 0);
+  EXPECT_THAT(desk.SavedLog(), Says("全件が締切でした。"));
+
+  WideUnit* caption = nullptr;
+  EXPECT_EQ(TakeText(*IPATDLLGetErrorCaption(&caption, answer.result)),
+            "IPAT連携エラー詳細\r\n理由：全件が締切でした。");
+}
+
+// The library can't count what these cost, so IPAT would be told a wrong total, and the host a wrong purchase.
+TEST_F(Library, RefusesLinesThatItCannotPriceBeforeAnythingIsSent) {
+  const TestBet unpriced[] = {
+      {8, '9', {{1}, {}, {2, 3}}},       {8, 'A', {{1}, {2}, {3, 4}}},      {3, '1', {{1, 2}, {3, 4}}},
+      {4, '3', {{1}, {}, {2, 3}}, true}, {5, '3', {{1}, {}, {2, 3}}, true},
+  };
+  for (const TestBet& bet : unpriced) {
+    const Answer answer = Bet(OneBet + bet.Line());
+    EXPECT_EQ(std::tuple(answer.result, answer.marks), std::tuple(BetgateFailed, "11")) << bet.Line().toStdString();
+    EXPECT_THAT(desk.SavedLog(), Says("金額を計算できない買い目です = " + bet.Line()));
+  }
+  EXPECT_EQ(ipat.RequestCount(IpatStep::TopPage), 0);
 }
 
 TEST_F(Library, BuysNothingWhenCancelled) {
@@ -238,8 +264,9 @@ TEST_F(Library, SendsTheOrderOnceWhateverBecomesOfTheReply) {
   for (const auto& plan : mishaps) {
     boxes.clear();
     plan();
-    EXPECT_EQ(Bet(OneBet).result, BetgateFailed);
-    EXPECT_EQ(ipat.Ledger().size(), ++orders);
+    const Answer answer = Bet(OneBet + OneBet);
+    EXPECT_EQ(std::tuple(answer.result, answer.amount, answer.marks), std::tuple(BetgateOutcomeUnknown, 0, "??"));
+    EXPECT_EQ(ipat.Ledger().size(), orders += 2);
     EXPECT_THAT(boxes, ElementsAre(Says(AdviceToCheck)));
   }
 }
@@ -266,8 +293,26 @@ TEST_F(Library, ReportsAPurchaseEvenWhenTheLogCannotBeSaved) {
   ipat.ReplaceReply(IpatStep::Execute, 200, R"({"erc":"000"})");
   EXPECT_EQ(Bet(OneBet).amount, 500);
 
+  // Nor does a failed save turn a cancel, or a lost answer, into another result: it is told beside it.
   desk.decisions = {false};
-  EXPECT_EQ(Bet(OneBet).result, BetgateException);
+  boxes.clear();
+  EXPECT_EQ(Bet(OneBet).result, BetgateCancelled);
+  EXPECT_THAT(boxes, ElementsAre("ログファイルを保存できませんでした。"));
+
+  ipat.DropConnection(IpatStep::Execute);
+  boxes.clear();
+  EXPECT_EQ(Bet(OneBet).marks, "?");
+  EXPECT_THAT(boxes, ElementsAre(Says(AdviceToCheck), "ログファイルを保存できませんでした。"));
+}
+
+TEST_F(Library, ExplainsTheCodeOfALostAnswer) {
+  WideUnit* caption = nullptr;
+  EXPECT_EQ(
+      TakeText(*IPATDLLGetErrorCaption(&caption, BetgateOutcomeUnknown)),
+      QString(
+          "IPAT連携エラー詳細\r\n画面：投票結果受信時\r\n処理：投票結果\r\n理由：原因を特定できないエラーでお申し込み"
+          "の投票は受け付けられませんでした。\r\n") +
+          AdviceToCheck);
 }
 
 TEST_F(Library, KeepsTheSecretsOutOfLogAndBoxes) {
@@ -282,6 +327,14 @@ TEST_F(Library, KeepsTheSecretsOutOfLogAndBoxes) {
   };
 
   ipat.ReplaceReply(IpatStep::Login, 200, "{\"erm\":\"応答です " + echo + "\",\"u\":\"cut-off");
+  expectNoSecret("cut-off");
+
+  QString escaped, referenced;
+  for (const QChar character : echo) {
+    escaped += QString::asprintf("\\u%04x", character.unicode());
+    referenced += QString::asprintf("&#%d;", character.unicode());
+  }
+  ipat.ReplaceReply(IpatStep::Login, 200, "{\"erm\":\"応答です " + escaped + " " + referenced + "\"}");
   expectNoSecret("cut-off");
 
   ipat.ReplaceReply(IpatStep::Login, 200, R"({"u":"given","nm":"n","mzj":"0"})");

@@ -57,7 +57,7 @@ TEST_F(Win5, ReportsTheBatchesBeforeAFailureEvenWithoutALog) {
 
   EXPECT_EQ(std::tuple(answer.result, answer.amount, answer.limit), std::tuple(BetgateOk, 10000, 8'990'000));
   EXPECT_THAT(boxes.mid(1),
-              ElementsAre("投票エラー\n\nエラーコード =891\n締切<BR>です",
+              ElementsAre("投票エラー\n\nエラーコード =891\n締切<BR>です", "ログファイルを保存できませんでした。",
                           "ＷＩＮ５投票が正常に終わりませんでした。\n処理を終了いたします。\nエラーコード：-900"));
   EXPECT_EQ(ipat.Ledger().size(), 50);
 }
