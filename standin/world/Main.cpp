@@ -8,6 +8,9 @@
 //                                        FOLDER's settings at them, runs COMMAND and ends with its exit code
 //   standin_world exit-code COMMAND…     runs COMMAND and prints its exit code whole, which Wine cuts to 8 bits for
 //                                        a parent outside it
+//   standin_world years FOLDER COUNT     invents COUNT central years into the folder of FOLDER's central stand-in link
+//   standin_world import-years FOLDER    imports them as the central set-up would and prints the race cards of the last
+//                                        day, one runner a line, then "peak memory" and this process's peak in bytes
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
@@ -19,6 +22,7 @@
 #include "standin/install/Imports.h"
 #include "standin/install/Installation.h"
 #include "standin/world/World.h"
+#include "standin/world/Years.h"
 
 namespace standin {
 namespace {
@@ -48,9 +52,22 @@ int Run(const QStringList& arguments) {
     Import(arguments[2], clock);
     return 0;
   }
+  if (arguments.size() == 4 && arguments[1] == "years") {
+    PublishYears(arguments[2], arguments[3].toInt());
+    return 0;
+  }
+  if (arguments.size() == 3 && arguments[1] == "import-years") {
+    const std::string card = ImportYears(arguments[2]);
+    std::fwrite(card.data(), 1, card.size(), stdout);
+    std::printf("peak memory %lld\n", static_cast<long long>(PeakMemory()));
+    return 0;
+  }
   if (arguments.size() > 2 && arguments[1] == "exit-code") return PrintExitCode(arguments.mid(2));
   if (arguments.size() > 3 && arguments[1] == "serve") return Serve(arguments[2], clock, arguments.mid(3));
-  std::fputs("usage: standin_world publish|import FOLDER, serve FOLDER COMMAND... or exit-code COMMAND...\n", stderr);
+  std::fputs(
+      "usage: standin_world publish|import|import-years FOLDER, years FOLDER COUNT, serve FOLDER COMMAND... or "
+      "exit-code COMMAND...\n",
+      stderr);
   return 2;
 }
 
