@@ -48,4 +48,21 @@ double BestSeconds(const auto& work) {
   return best;
 }
 
+// The best of three runs of each side, taken in turns so that a busy spell of the machine meets both. `prepare`, which
+// is not timed, runs before each run of either side.
+Figures BestInTurns(const auto& ours, const auto& peer, const auto& prepare, const char* unit = "s") {
+  Figures best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), unit};
+  for (int run = 0; run < 3; ++run) {
+    prepare();
+    best.ours = std::min(best.ours, Seconds(ours));
+    prepare();
+    best.peer = std::min(best.peer, Seconds(peer));
+  }
+  return best;
+}
+
+Figures BestInTurns(const auto& ours, const auto& peer) {
+  return BestInTurns(ours, peer, [] {});
+}
+
 }  // namespace bench

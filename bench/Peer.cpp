@@ -51,12 +51,15 @@ void Insert(Peer::Statement& insert, const Table& table, SjisView records) {
 
 Peer::Statement::Statement(sqlite3_stmt* statement) : statement_(statement, sqlite3_finalize) {}
 
-Peer::Statement& Peer::Statement::Bind(std::initializer_list<SjisView> values) {
+Peer::Statement& Peer::Statement::Bind(std::initializer_list<Value> values) {
   sqlite3* const database = sqlite3_db_handle(statement_.get());
   Check(database, sqlite3_reset(statement_.get()));
   int parameter = 0;
-  for (const SjisView value : values) {
-    Check(database, sqlite3_bind_blob(statement_.get(), ++parameter, value.data(), value.size(), SQLITE_STATIC));
+  for (const Value& value : values) {
+    ++parameter;
+    Check(database, value.isNumber ? sqlite3_bind_int64(statement_.get(), parameter, value.number)
+                                   : sqlite3_bind_blob(statement_.get(), parameter, value.bytes.data(),
+                                                       value.bytes.size(), SQLITE_STATIC));
   }
   return *this;
 }

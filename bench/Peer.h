@@ -17,8 +17,20 @@ class Peer {
   // A prepared statement. It must not outlive the peer.
   class Statement {
    public:
+    // A parameter: bytes, bound as a blob, or a number.
+    struct Value {
+      Value(sorvane::SjisView bytes) : bytes(bytes) {}                // NOLINT(google-explicit-constructor)
+      Value(const sorvane::Sjis& bytes) : bytes(bytes) {}             // NOLINT(google-explicit-constructor)
+      Value(std::int64_t number) : number(number), isNumber(true) {}  // NOLINT(google-explicit-constructor)
+      Value(int number) : number(number), isNumber(true) {}           // NOLINT(google-explicit-constructor)
+
+      sorvane::SjisView bytes;
+      std::int64_t number = 0;
+      bool isNumber = false;
+    };
+
     // Starts anew with these values for the parameters. Their bytes must stay until the last step.
-    Statement& Bind(std::initializer_list<sorvane::SjisView> values);
+    Statement& Bind(std::initializer_list<Value> values);
     // Whether there is another row.
     bool Step();
     // A column of that row, counted from 0. The bytes last until the next step.

@@ -5,12 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUuid>
 
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/CommaList.h"
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/store/DiskBatch.h"
 
 namespace sorvane {
 namespace {
@@ -49,21 +51,38 @@ QString OriginOf(const QStringList& fields) {
   return fields.size() > DayFileField::Origin ? fields[DayFileField::Origin] : QString();
 }
 
-// Adds to the day file those of `lines` whose origin it does not hold yet.
-void AddToDayFile(const QString& path, const std::vector<QStringList>& lines) {
+// A line on its way into a day file.
+struct MovedLine {
+  QString origin;
+  Sjis text;
+};
+
+// The lines of the raw logs, by the day file that they go to.
+using DayFileLines = std::map<QString, std::vector<MovedLine>>;
+
+// Puts the next version of the day file, with those of `lines` whose origin it does not hold yet after its own, in
+// the batch; nothing when it holds them all.
+void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, DiskBatch& batch) {
   std::vector<Sjis> kept = FileExists(path) ? ReadLines(path) : std::vector<Sjis>();
   std::set<QString> origins;
   for (const Sjis& line : kept) origins.insert(OriginOf(SplitCommaList(line.ToText())));
   const std::size_t before = kept.size();
-  for (const QStringList& fields : lines)
-    if (!origins.contains(OriginOf(fields))) kept.push_back(Sjis::FromText(JoinCommaList(fields)));
-  if (kept.size() != before) RewriteFile(path, JoinLines(kept));
+  for (const MovedLine& line : lines)
+    if (!origins.contains(line.origin)) kept.push_back(line.text);
+  if (kept.size() == before) return;
+  EnsureFolder(QFileInfo(path).path());
+  const Sjis bytes = JoinLines(kept);
+  QFile file(NextVersionOf(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    throw FileError(file);
+  file.close();
+  if (file.error() != QFileDevice::NoError) throw FileError(file);
+  batch.AddReplacement(path);
 }
 
-void MoveRawLog(const QString& folder, const QString& name, TErrorLog& log) {
+void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayFileLines& byDayFile) {
   const QString path = folder + '/' + name;
   const std::vector<Sjis> lines = ReadLines(path);
-  std::map<QString, std::vector<QStringList>> byDayFile;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     QStringList fields = SplitCommaList(lines[i].ToText());
     const auto kind = KindOfTag(fields[BetLogField::Tag]);
@@ -78,10 +97,9 @@ void MoveRawLog(const QString& folder, const QString& name, TErrorLog& log) {
     while (fields.size() < DayFileField::Count) fields << "0";
     fields.resize(DayFileField::Origin + 1);
     fields[DayFileField::Origin] = name + ':' + QString::number(i + 1);
-    byDayFile[DayFilePath(folder, *kind, raceDate)].push_back(std::move(fields));
+    byDayFile[DayFilePath(folder, *kind, raceDate)].push_back(
+        {fields[DayFileField::Origin], Sjis::FromText(JoinCommaList(fields))});
   }
-  for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved);
-  if (!QFile::remove(path)) throw FileError(path, "削除できません");
 }
 
 }  // namespace
@@ -98,7 +116,17 @@ QString DayFilePath(const QString& folder, DayFileKind kind, const QString& race
 Result ReorganizeBetLogs(const QString& folder, TErrorLog& log) {
   try {
     if (!QDir(folder).exists()) return Result::Ok;
-    for (const QString& name : ClaimRawLogs(folder)) MoveRawLog(folder, name, log);
+    // All day files go to disk together, one wait for the disk instead of one for each, and only then are the raw
+    // logs deleted.
+    const QStringList claimed = ClaimRawLogs(folder);
+    DayFileLines byDayFile;
+    for (const QString& name : claimed) TakeRawLog(folder, name, log, byDayFile);
+    DiskBatch batch;
+    for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved, batch);
+    batch.Commit();
+    for (const QString& name : claimed) {
+      if (!QFile::remove(folder + '/' + name)) throw FileError(folder + '/' + name, "削除できません");
+    }
     return Result::Ok;
   } catch (const std::exception&) {
     return Result::Exception;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include <QDir>
+#include <QFile>
 
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/CodeTables.h"
@@ -12,6 +13,7 @@
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/foundation/store/DiskBatch.h"
 #include "sorvane/race/ClassHaito.h"
 
 namespace sorvane {
@@ -89,12 +91,13 @@ bool IsSound(const QStringList& fields) {
                              [&](int field) { return field >= fields.size() || IsCount(fields[field], MoneyDigits); });
 }
 
-bool IsKept(const QStringList& fields, const DetailCondition& condition) {
-  const QString& joCode = fields[JoCode];
-  if (condition.area == DetailCondition::Area::Central && joCode > "10") return false;
-  if (condition.area == DetailCondition::Area::Regional && joCode <= "10") return false;
-  if (!condition.joCode.isEmpty() && joCode.toInt() != condition.joCode.toInt()) return false;
-  return condition.type == Kakeshiki::None || fields[Type].toInt() == static_cast<int>(condition.type);
+// The bytes of a version of a day file that waits beside it to replace it.
+void WriteNextVersion(const QString& path, SjisView bytes) {
+  QFile file(NextVersionOf(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    throw FileError(file);
+  file.close();
+  if (file.error() != QFileDevice::NoError) throw FileError(file);
 }
 
 }  // namespace
@@ -112,45 +115,71 @@ ShushiBook::ShushiBook(Services services, QString folder) : services_(services),
 
 ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<DetailCondition>& condition) {
   (void)ReorganizeBetLogs(folder_, services_.log);
-  std::vector<QStringList> lines;
+  std::vector<const BookLine*> lines;
+  Pass pass;
   for (int year = range.first.year(); year <= range.last.year(); ++year) {
     if (!QDir(folder_ + QString::asprintf("/%.4d", year)).exists()) continue;
     const int firstMonth = year == range.first.year() ? range.first.month() : 1;
     const int lastMonth = year == range.last.year() ? range.last.month() : 12;
-    for (int month = firstMonth; month <= lastMonth; ++month) {
-      for (const DayFileKind kind : {DayFileKind::Central, DayFileKind::Regional})
-        LoadShushiMonth(year, month, kind, range, lines);
-    }
+    for (int month = firstMonth; month <= lastMonth; ++month) LoadShushiMonth(year, month, range, lines, pass);
   }
+  try {
+    pass.batch.Commit();
+    for (const QString& path : pass.written) {
+      if (const std::optional<DayFile> stamp = StampOf(path)) Settle(dayFiles_[path], *stamp);
+    }
+  } catch (const std::exception& error) {
+    services_.log.LogError(Result::Exception, "投票履歴 - 投票履歴データ読込", DescribeException(error));
+  }
+
+  // By race; the lines of a race keep the order in which they were bought.
+  std::ranges::stable_sort(lines, {}, [](const BookLine* line) -> const QString& { return line->raceTag; });
   ShushiResult result;
-  result.details = BuildDetailWork(std::move(lines), condition);
+  result.details.reserve(lines.size());
+  for (const BookLine* line : lines) {
+    if (!condition || IsKept(line->detail, *condition)) result.details.push_back(line->detail);
+  }
   SumRaceWork(result);
   return result;
 }
 
-void ShushiBook::LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range,
-                                 std::vector<QStringList>& lines) {
+void ShushiBook::LoadShushiMonth(int year, int month, const DateRange& range, std::vector<const BookLine*>& lines,
+                                 Pass& pass) {
+  const QString folder = folder_ + QString::asprintf("/%.4d/%.2d", year, month);
+  const QString first = DateKey(range.first).ToText();
+  const QString last = DateKey(range.last).ToText();
+  QStringList names;
   try {
+    names = ListFiles(folder);
+  } catch (const std::exception& error) {
+    return services_.log.LogError(Result::Exception, "投票履歴 - 月データ読込", DescribeException(error));
+  }
+  for (const DayFileKind kind : {DayFileKind::Central, DayFileKind::Regional}) {
     const QString prefix = DayFilePrefix(kind);
-    const QString first = DateKey(range.first).ToText();
-    const QString last = DateKey(range.last).ToText();
-    for (const QString& name : ListFiles(folder_ + QString::asprintf("/%.4d/%.2d", year, month))) {
+    for (const QString& name : names) {
       // Only the day file itself, whose name is its prefix, its race date and ".txt": a copy beside it is no day file.
       const QString raceDate = name.mid(prefix.size(), 8);
       if (name.compare(prefix + raceDate + ".txt", Qt::CaseInsensitive) != 0) continue;
-      if (first <= raceDate && raceDate <= last)
-        std::ranges::move(LoadShushiDay(raceDate, kind), std::back_inserter(lines));
+      // The same file under a name in other letters is read once.
+      const QString path = DayFilePath(folder_, kind, raceDate);
+      if (raceDate < first || last < raceDate || pass.loaded.contains(path)) continue;
+      pass.loaded.insert(path);
+      for (const BookLine& line : LoadShushiDay(path, pass).lines) lines.push_back(&line);
     }
-  } catch (const std::exception& error) {
-    services_.log.LogError(Result::Exception, "投票履歴 - 月データ読込", DescribeException(error));
   }
 }
 
-std::vector<QStringList> ShushiBook::LoadShushiDay(const QString& raceDate, DayFileKind kind) {
-  std::vector<QStringList> loaded;
+const ShushiBook::DayFile& ShushiBook::LoadShushiDay(const QString& path, Pass& pass) {
+  DayFile& day = dayFiles_[path];
   try {
-    const QString path = DayFilePath(folder_, kind, raceDate);
-    if (!FileExists(path)) return {};
+    const std::optional<DayFile> stamp = StampOf(path);
+    if (!stamp) {
+      day = {};
+      return day;
+    }
+    if (day.settled && day.size == stamp->size && day.modified == stamp->modified) return day;
+
+    day = {};
     std::vector<Sjis> lines = ReadLines(path);
     bool changed = false;
     for (Sjis& line : lines) {
@@ -159,14 +188,39 @@ std::vector<QStringList> ShushiBook::LoadShushiDay(const QString& raceDate, DayF
         line = Sjis::FromText(JoinCommaList(fields));
         changed = true;
       }
-      if (fields.size() > RaceNo) fields[Tag] = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
-      loaded.push_back(std::move(fields));
+      if (fields.size() <= RaceNo) continue;
+      QString raceTag = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
+      if (std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields)))
+        day.lines.push_back({std::move(raceTag), *std::move(detail)});
     }
-    if (changed) RewriteFile(path, JoinLines(lines));
+    if (changed) {
+      // Kept once the file is on disk as it was judged; till then the next search reads it again.
+      WriteNextVersion(path, JoinLines(lines));
+      pass.batch.AddReplacement(path);
+      pass.written << path;
+    } else {
+      Settle(day, *stamp);
+    }
   } catch (const std::exception& error) {
     services_.log.LogError(Result::Exception, "投票履歴 - 投票履歴データ読込", DescribeException(error));
   }
-  return loaded;
+  return day;
+}
+
+std::optional<ShushiBook::DayFile> ShushiBook::StampOf(const QString& path) {
+  std::error_code error;
+  const std::filesystem::path native(FindFile(path).toStdU16String());
+  DayFile stamp;
+  stamp.modified = std::filesystem::last_write_time(native, error);
+  if (!error) stamp.size = std::filesystem::file_size(native, error);
+  if (error) return std::nullopt;
+  return stamp;
+}
+
+void ShushiBook::Settle(DayFile& day, const DayFile& stamp) {
+  day.modified = stamp.modified;
+  day.size = stamp.size;
+  day.settled = std::ranges::all_of(day.lines, [](const BookLine& line) { return line.detail.judged; });
 }
 
 QString ShushiBook::JudgeTohyoLine(const QString& line) {
@@ -236,30 +290,44 @@ SjisView ShushiBook::PayoutRecord(const QString& raceKey) {
   return *cachedRecord_;
 }
 
+std::optional<_DetailBetInfo> DetailOf(QStringList fields) {
+  if (!IsSound(fields)) return std::nullopt;
+  while (fields.size() < DayFileField::Count) fields << "0";
+  _DetailBetInfo detail;
+  detail.raceDate = fields[RaceDate];
+  detail.joCode = fields[JoCode];
+  detail.raceNo = fields[RaceNo].toInt();
+  detail.receiptNo = fields[ReceiptNo];
+  detail.betTime = fields[BetTime];
+  detail.type = static_cast<Kakeshiki>(fields[Type].toInt());
+  detail.method = fields[Method];
+  detail.legs = LegsOfFlags(QStringView(fields[LegFlags]));
+  detail.multi = fields[Multi] == "1";
+  detail.unitPrice = fields[Units].toLongLong() * BetUnit;
+  detail.combinations = fields[Combinations].toInt();
+  detail.judged = fields[Judged] == "1";
+  detail.purchase = fields[Purchase].toLongLong();
+  detail.payout = fields[Payout].toLongLong();
+  detail.refund = fields[Refund].toLongLong();
+  return detail;
+}
+
+bool IsKept(const _DetailBetInfo& detail, const DetailCondition& condition) {
+  const QString& joCode = detail.joCode;
+  if (condition.area == DetailCondition::Area::Central && joCode > "10") return false;
+  if (condition.area == DetailCondition::Area::Regional && joCode <= "10") return false;
+  if (!condition.joCode.isEmpty() && joCode.toInt() != condition.joCode.toInt()) return false;
+  return condition.type == Kakeshiki::None || detail.type == condition.type;
+}
+
 std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
                                             const std::optional<DetailCondition>& condition) {
   // By race; the lines of a race keep the order in which they were bought.
   std::ranges::stable_sort(lines, {}, [](const QStringList& fields) { return fields[Tag]; });
   std::vector<_DetailBetInfo> details;
   for (QStringList& fields : lines) {
-    if (!IsSound(fields) || (condition && !IsKept(fields, *condition))) continue;
-    while (fields.size() < DayFileField::Count) fields << "0";
-    _DetailBetInfo& detail = details.emplace_back();
-    detail.raceDate = fields[RaceDate];
-    detail.joCode = fields[JoCode];
-    detail.raceNo = fields[RaceNo].toInt();
-    detail.receiptNo = fields[ReceiptNo];
-    detail.betTime = fields[BetTime];
-    detail.type = static_cast<Kakeshiki>(fields[Type].toInt());
-    detail.method = fields[Method];
-    detail.legs = LegsOfFlags(QStringView(fields[LegFlags]));
-    detail.multi = fields[Multi] == "1";
-    detail.unitPrice = fields[Units].toLongLong() * BetUnit;
-    detail.combinations = fields[Combinations].toInt();
-    detail.judged = fields[Judged] == "1";
-    detail.purchase = fields[Purchase].toLongLong();
-    detail.payout = fields[Payout].toLongLong();
-    detail.refund = fields[Refund].toLongLong();
+    std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields));
+    if (detail && (!condition || IsKept(*detail, *condition))) details.push_back(*std::move(detail));
   }
   return details;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <optional>
 #include <vector>
 
+#include <QSet>
 #include <QStringList>
 
 #include "sorvane/betting/IpatUtility.h"
@@ -10,6 +13,7 @@
 #include "sorvane/foundation/Services.h"
 #include "sorvane/foundation/Sjis.h"
 #include "sorvane/foundation/Yen.h"
+#include "sorvane/foundation/store/DiskBatch.h"
 #include "sorvane/race/Combinations.h"
 
 // The profit-and-loss book: the bet history's day files, judged against the races' payouts and totalled by race.
@@ -34,6 +38,7 @@ struct _DetailBetInfo {
   Yen refund = 0;
 
   Yen Balance() const { return payout + refund - purchase; }
+  bool operator==(const _DetailBetInfo&) const = default;
 };
 
 // The bet lines of one race.
@@ -50,6 +55,7 @@ struct _RaceBetInfo {
   Yen payout = 0;
 
   Yen Balance() const { return payout + refund - purchase; }
+  bool operator==(const _RaceBetInfo&) const = default;
 };
 
 // The totals of a search. Money counts only the races of which some line is judged; the race counts count all.
@@ -66,6 +72,7 @@ struct ShushiTotals {
   double HitRate() const;
   // Payout and refund per purchase, in percent; 0 when either is 0.
   double RecoveryRate() const;
+  bool operator==(const ShushiTotals&) const = default;
 };
 
 // Which lines a search in detail keeps. A blank item keeps all.
@@ -81,10 +88,15 @@ struct ShushiResult {
   std::vector<_DetailBetInfo> details;
   std::vector<_RaceBetInfo> races;
   ShushiTotals totals;
+
+  bool operator==(const ShushiResult&) const = default;
 };
 
 // Loads the bet history of a range of race dates, judging each line once, on the first load after its race's payout
 // record exists, and writing back the day files it counted or judged.
+//
+// A book keeps what it read of each day file, so that a later search reads again only the files that changed since,
+// or that hold lines still waiting for their payouts.
 class ShushiBook {
  public:
   // `folder` is the folder TohyoLog.
@@ -93,10 +105,6 @@ class ShushiBook {
   // Moves the raw logs in, loads every day file of the range, central before regional, and builds the result. The
   // condition applies when given. Failures of files are error entries; what could be read is kept.
   ShushiResult Search(const DateRange& range, const std::optional<DetailCondition>& condition);
-
-  // The fields of each line of one day file of race date `raceDate` (yyyymmdd), judged; nothing when there is none.
-  // Each line's tag is replaced by its race key, so that sorting groups the lines by race.
-  std::vector<QStringList> LoadShushiDay(const QString& raceDate, DayFileKind kind);
 
   // The line of a day file after counting its combinations and, when the race's payouts exist, judging it. A line
   // judged already comes back as it was but for its missing fields; a damaged one (without legs, or with units or sums
@@ -107,7 +115,33 @@ class ShushiBook {
   static std::vector<Kumiban> ExpandKaime(Kakeshiki type, const QString& method, bool multi, const Legs& legs);
 
  private:
-  void LoadShushiMonth(int year, int month, DayFileKind kind, const DateRange& range, std::vector<QStringList>& lines);
+  // A sound line of a day file, as a search shows it.
+  struct BookLine {
+    QString raceTag;  // race date, venue code and race number, which sort the lines by race
+    _DetailBetInfo detail;
+  };
+  // What was read of a day file, as long as the file stays as it was then.
+  struct DayFile {
+    std::filesystem::file_time_type modified;
+    std::uintmax_t size = 0;
+    bool settled = false;  // every sound line is judged, so that no payout that comes in later changes it
+    std::vector<BookLine> lines;
+  };
+
+  // What one search has done so far. The day files that judging changed go to disk together: one wait for the disk
+  // instead of one for each.
+  struct Pass {
+    DiskBatch batch;
+    QStringList written;
+    QSet<QString> loaded;  // whose lines it has
+  };
+
+  void LoadShushiMonth(int year, int month, const DateRange& range, std::vector<const BookLine*>& lines, Pass& pass);
+  // The day file's sound lines, judged; what was kept of it when it is as it was then and settled.
+  const DayFile& LoadShushiDay(const QString& path, Pass& pass);
+  // The file's time and size; nothing when there is no such file.
+  static std::optional<DayFile> StampOf(const QString& path);
+  static void Settle(DayFile& day, const DayFile& stamp);
   // JudgeTohyoLine on the fields of a line. Tells whether it changed them.
   bool JudgeFields(QStringList& fields);
   // The payout record of the race, or empty. The last race's record is kept.
@@ -117,11 +151,16 @@ class ShushiBook {
   QString folder_;
   QString cachedKey_;
   std::optional<Sjis> cachedRecord_;
+  std::map<QString, DayFile> dayFiles_;  // by path
 };
 
 // The fields of the search lines, sorted, as details. Damaged lines, and those that the condition drops, are left out.
 std::vector<_DetailBetInfo> BuildDetailWork(std::vector<QStringList> lines,
                                             const std::optional<DetailCondition>& condition);
+// The detail of a day file's line; nothing for a damaged one.
+std::optional<_DetailBetInfo> DetailOf(QStringList fields);
+// Whether a search in detail keeps the line.
+bool IsKept(const _DetailBetInfo& detail, const DetailCondition& condition);
 // The races of the details, which come by race, and their totals.
 void SumRaceWork(ShushiResult& result);
 // Whether the bet line was bought for the race.
