@@ -1,7 +1,5 @@
 #include "sorvane/betting/ClassBakenSimulation.h"
 
-#include <typeinfo>
-
 #include "platform/Clock.h"
 #include "sorvane/betting/OddsCondition.h"
 #include "sorvane/foundation/ClassConfig.h"
@@ -166,7 +164,7 @@ bool TBakenSimulation::RunSimulation(const SimulationPlan& plan) {
     } catch (const std::exception& error) {
       const RaceKey& key = race_->Key();
       services_.log.LogError(Result::Exception, "馬券購入シミュレーション - 統計処理",
-                             QString(typeid(error).name()) + " " + QString::fromUtf8(error.what()),
+                             ExceptionClassName(error) + " " + QString::fromUtf8(error.what()),
                              "開催日 = " + ShortDateText(key.date) +
                                  "\r\n競馬場 = " + QString("%1").arg(key.joCode, 2, 10, QChar('0')) +
                                  "\r\nレース番号 = " + QString::number(key.raceNum));

@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <typeinfo>
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
 
 #include "sorvane/foundation/Numbers.h"
 #include "sorvane/foundation/jString.h"
@@ -166,6 +172,17 @@ QString FormatFloatText(std::string_view pattern, QStringView text) {
 
 QString FormatTruncated(int digits, double value) {
   return QString::fromStdString(FixedDigits(value, digits + 1)).chopped(1);
+}
+
+// The compilers that keep type names mangled offer to undo it; the others give the name as written.
+QString ExceptionClassName(const std::exception& error) {
+  const char* name = typeid(error).name();
+#if __has_include(<cxxabi.h>)
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(name, nullptr, nullptr, &status), std::free);
+  if (status == 0 && plain) return QString::fromUtf8(plain.get());
+#endif
+  return QString::fromUtf8(name);
 }
 
 }  // namespace sorvane

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <exception>
 #include <initializer_list>
 #include <string_view>
 #include <variant>
@@ -54,5 +55,8 @@ QString FormatFloatText(std::string_view pattern, QStringView text);
 
 // `value` rounded to one decimal more than `digits`, with that last place then dropped.
 QString FormatTruncated(int digits, double value);
+
+// The class name of the exception, as the source spells it ("std::out_of_range"), for the day log's entries.
+QString ExceptionClassName(const std::exception& error);
 
 }  // namespace sorvane

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/jString.h"
 #include "tests/support/Printers.h"
@@ -70,6 +72,13 @@ TEST(Format, DigitPatterns) {
   EXPECT_EQ(FormatFloatText("0.0", u"x"), "");
   EXPECT_EQ(FormatTruncated(2, 2.3456), "2.34");
   EXPECT_EQ(FormatTruncated(2, 2.3996), "2.40");
+}
+
+TEST(Format, NamesAnExceptionByItsClass) {
+  EXPECT_EQ(ExceptionClassName(std::out_of_range("index")), "std::out_of_range");
+  const std::invalid_argument thrown("pattern");
+  const std::exception& caught = thrown;
+  EXPECT_EQ(ExceptionClassName(caught), "std::invalid_argument");
 }
 
 TEST(JString, CountsAndCutsByCharacters) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// Despite the names of a red-black tree, `TRbtree` is a sorted vector of keys and `TNode` one entry of it: there
+// are no rotations to look for.
+
 #include <array>
 #include <cstdint>
 #include <span>

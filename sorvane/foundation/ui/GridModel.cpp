@@ -126,7 +126,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   const int column = index.column();
   if (role == Qt::CheckStateRole && flags(index) & Qt::ItemIsUserCheckable) {
     const bool checked = value.toInt() == Qt::Checked;
-    SetChecked(row, column, checked);
+    if (!boxesKeptByOwner_) SetChecked(row, column, checked);
     Q_EMIT CheckBoxClicked(row, column, checked);
     return true;
   }

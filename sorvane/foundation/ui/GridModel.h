@@ -62,6 +62,9 @@ class GridModel : public QAbstractTableModel {
   bool IsChecked(int row, int column) const { return Look(row, column).checked.value_or(false); }
   // A locked cell is not changed by clicks or typing.
   void SetLocked(int row, int column, bool locked);
+  // With `true` a click on a box only asks for the change: the box keeps what it shows until its owner sets it, so
+  // that the grid never draws a guess of its own while the owner's rules decide, or while a refusal's message is up.
+  void SetBoxesKeptByOwner(bool kept) { boxesKeptByOwner_ = kept; }
 
   // The picture is centred, and made smaller when the cell needs it.
   void SetPicture(int row, int column, const QImage& picture);
@@ -83,7 +86,7 @@ class GridModel : public QAbstractTableModel {
   bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
  Q_SIGNALS:
-  // The user changed a box; it already holds `checked`.
+  // The user changed a box; it already holds `checked`, unless its owner keeps the boxes.
   void CheckBoxClicked(int row, int column, bool checked);
   // The user typed another text into the cell; it is already stored.
   void CellEdited(int row, int column);
@@ -102,6 +105,7 @@ class GridModel : public QAbstractTableModel {
   std::vector<GridColumn> columns_;
   std::vector<Row> rows_;
   Validator validator_;
+  bool boxesKeptByOwner_ = false;
 };
 
 }  // namespace sorvane

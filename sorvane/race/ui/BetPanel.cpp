@@ -79,6 +79,7 @@ void BetPanel::ConnectControls() {
   connect(chkTenkai_, &QCheckBox::toggled, this, &BetPanel::chkTenkaiClick);
   connect(btnCheckHighRank_, &QPushButton::clicked, this, &BetPanel::btnCheckHighRankClick);
   connect(btnTohyo_, &QPushButton::clicked, this, &BetPanel::btnTohyoClick);
+  grid_.Cells().SetBoxesKeptByOwner(true);
   connect(&grid_.Cells(), &GridModel::CheckBoxClicked, this, &BetPanel::grdDenmaMainCheckBoxClick);
   connect(&grid_, &Grid::TitleClicked, this, &BetPanel::grdDenmaMainTitleClick);
   connect(&grid_, &Grid::clicked, this, &BetPanel::Recount);

@@ -27,6 +27,9 @@ class BetPanel : public QWidget {
   // Puts itself on the card, which then owns it, and follows the races that the card shows from then on.
   BetPanel(const Services& services, TfraDenma& card);
 
+  // The bet as the ticks stand; the grid's boxes show exactly this.
+  Bet Selection() const { return entry_.Selection(); }
+
  Q_SIGNALS:
   void VoteRequested(const sorvane::RaceKey& race, const sorvane::Bet& bet, sorvane::Yen stake);
   // The race model holds the single combinations of the selection as its bet lines.
@@ -46,6 +49,7 @@ class BetPanel : public QWidget {
   void FillHoshiki();
   void SetBetColumns();
   void ShowMethod();
+  // Draws the held ticks into the grid, which never changes a box by itself.
   void ShowTicks();
   void Recount();
   // The number that the boxes of a grid row stand for.
