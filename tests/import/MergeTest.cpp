@@ -123,6 +123,63 @@ TEST_F(Merge, TakesOddsOfTheSameDayOnlyWhenAnnouncedLater) {
   EXPECT_EQ(ReadFile(Path("Data/O1/2024/0601.DAT")), odds("06011001", '4'));
 }
 
+// An index whose lines are out of order, though of the right size, is found at opening and made anew before any lookup
+// misses: the next merge then neither stores a record twice nor loses an update. There are more lines than are looked
+// at closely, and the two that change places lie between those.
+TEST(IndexOrder, AReorderedIndexIsMadeAnewBeforeAMergeUsesIt) {
+  constexpr int Races = 200;
+  const auto race = [](int number, SjisView dataKubun, SjisView makeDate) {
+    Sjis record = MakeRecord(RaceHeadOf("RA", dataKubun, makeDate), RA::Length);
+    record.Put(RaceHead::JoCode, Sjis::FromNumber(1 + number / 12, 2));
+    record.Put(RaceHead::RaceNum, Sjis::FromNumber(1 + number % 12, 2));
+    return record;
+  };
+  const auto runner = [](int number, SjisView dataKubun, SjisView makeDate) {
+    return MakeRunner(1 + number % 18, Sjis::FromNumber(2020100000 + number, 10), dataKubun, makeDate);
+  };
+  Sjis first;
+  Sjis updates;
+  for (int number = 0; number < Races; ++number) {
+    first += race(number, "2", "20240601") + runner(number, "2", "20240601");
+    if (number == 0 || number == 3) updates += race(number, "7", "20240602") + runner(number, "7", "20240602");
+  }
+  // Only a lookup finds the races whose start times change; nothing at the end of the run would mend a miss.
+  for (const int number : {1, 2}) {
+    Sjis change = MakeRecord(RaceHeadOf("TC", "1") + "06011200" + "1550", TC::Length);
+    change.Put(RaceHead::JoCode, "01");
+    change.Put(RaceHead::RaceNum, Sjis::FromNumber(1 + number, 2));
+    updates += change;
+  }
+  const auto swapSecondAndThirdLines = [](const QString& path) {
+    Sjis lines = ReadFile(path);
+    const int width = static_cast<int>(lines.Bytes().find('\n')) + 1;
+    const Sjis second(lines.View().Drop(width).Left(width));
+    lines.Put({width + 1, width}, lines.View().Drop(2 * width).Left(width));
+    lines.Put({2 * width + 1, width}, second);
+    RewriteFile(path, lines);
+  };
+
+  ImportSandbox undisturbed;
+  undisturbed.Import(Central, "RACE", first);
+  undisturbed.Import(Central, "RACE", updates);
+  ImportSandbox reordered;
+  reordered.Import(Central, "RACE", first);
+  reordered.store.Close();
+  swapSecondAndThirdLines(reordered.Path("Data/RA/RA.IDX"));
+  swapSecondAndThirdLines(reordered.Path("Data/SE/SE.IDX"));
+  reordered.Import(Central, "RACE", updates);
+
+  EXPECT_EQ(FirstDifference(undisturbed.Contents(), reordered.Contents()), "");
+  for (const QString file : {"Data/RA/RA.DAT", "Data/SE/202.DAT", "Data/SD/202.DAT"}) {
+    EXPECT_EQ(FileSizeOf(reordered.Path(file)), FileSizeOf(undisturbed.Path(file))) << file.toStdString();
+  }
+  const auto stored = [&](int number) {
+    return reordered.Stored(RecordKind::RA, KeyOf(race(number, "2", "20240601"), FormatOf(RecordKind::RA).key));
+  };
+  for (const int number : {0, 3}) EXPECT_EQ(stored(number), race(number, "7", "20240602"));
+  for (const int number : {1, 2}) EXPECT_EQ(stored(number)[RA::HassoTime], "1550");
+}
+
 TEST_F(Merge, StoresARegionalHorseInTheCentralLayout) {
   Sjis received = MakeRecord("NU1202406012020100001", 1344, 'n');
   received.Put({1080, 18}, "123456789012345678");
