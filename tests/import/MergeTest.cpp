@@ -14,6 +14,7 @@ namespace {
 using enum LinkKind;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 class Merge : public testing::Test, protected ImportSandbox {};
@@ -209,6 +210,9 @@ TEST_F(Merge, RefusesRecordsOfTheWrongLengthAndReadsOn) {
     EXPECT_EQ(ReadFile(Path("Data/SD/202.DAT")), sound);
     ASSERT_EQ(messenger.shown.size(), 1);
     EXPECT_TRUE(messenger.shown[0].contains("処理 : ClassTablesJV - ReflectSEText"));
+    EXPECT_THAT(monitor.lines, Contains("不正なレコード2件はDBに反映されませんでした"));
+    EXPECT_THAT(monitor.lines, Not(Contains("全件DBに反映されました")));
+    monitor.lines.clear();
   }
   EXPECT_EQ(LogText().count("レコード長が不正です"), 4);
   EXPECT_EQ(config.GetLastFileTimestampJV("RACE"), stamp);
@@ -291,6 +295,41 @@ TEST_F(Merge, AppliesCodeChangesAsIfOneByOne) {
                                                          CodeChange("KS", 1, 5) + CodeChange("KS", 5, 6));
 }
 
+// The links send code changes again, and the code-change mode fetches them anew from an earlier time: a change that
+// was applied changes nothing when it comes again, however often, while a new one still applies once.
+TEST_F(Merge, ACodeChangeThatCameBeforeChangesNothingWhenItComesAgain) {
+  Sjis runners;
+  for (int code = 1; code <= 3; ++code) {
+    Sjis runner = MakeRunner(code, SjisView("202010000") + Sjis::FromNumber(code));
+    runner.PutNumber(SE::KisyuCode, code);
+    runners += runner;
+  }
+  Import(Regional, "RACE", runners);
+  const Sjis chain = CodeChange("KS", 1, 5) + CodeChange("KS", 2, 1) + CodeChange("KS", 5, 6);
+  Deliver(Regional, "CHAN", chain + chain);
+  const auto jockeys = [&] {
+    std::vector<int> codes;
+    for (const RecordKind kind : {RecordKind::SE, RecordKind::SD}) {
+      for (const IndexLine& line : store.ListIndex(kind, {})) codes.push_back(store.Read(line)[SE::KisyuCode].ToInt());
+    }
+    return codes;
+  };
+  const std::vector<int> once{6, 1, 3, 6, 1, 3};
+  for (int run = 1; run <= 3; ++run) {
+    RunDifferential(Regional);
+    EXPECT_EQ(jockeys(), once) << "run " << run << " with the stored time stamp";
+  }
+  for (int run = 1; run <= 3; ++run) {
+    Link(Regional).RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, monitor);
+    EXPECT_EQ(jockeys(), once) << "run " << run << " from " << FirstCodeChangeTime;
+  }
+  EXPECT_FALSE(config.CodeChangeUndoFlg);
+
+  Import(Regional, "CHAN", CodeChange("KS", 3, 7));
+  Link(Regional).RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, monitor);
+  EXPECT_EQ(jockeys(), (std::vector<int>{6, 1, 7, 6, 1, 7}));
+}
+
 // Runners that a failed race fetch has yet to deliver carry old codes too: the changes are taken back and met again
 // with them, not applied twice to the runners stored already.
 TEST_F(Merge, CodeChangesMeetTheRunnersOfAFailedRaceFetchOnce) {
@@ -335,6 +374,14 @@ TEST_F(Flash, ReplacesOnlyItsOwnLinksFilesWithSortedLines) {
   EXPECT_EQ(ReadFile(FlashFilePath(config.ProgramFolder, "AV", TheRace)),
             Line("AV", "0511", "b") + Line("AV", "0511", "C"));
   EXPECT_EQ(ReadFile(FlashFilePath(config.ProgramFolder, "WE", TheRace)), Line("WE", "0500"));
+}
+
+TEST_F(Flash, AMalformedLineGetsItsErrorEntryWithoutABoxAndTheOthersAreWritten) {
+  EXPECT_EQ(Request(Central, Line("WE", "0500") + Line("AV", "/../") + Line("JC", "0501")), Result::Ok);
+  EXPECT_THAT(messenger.shown, IsEmpty());
+  EXPECT_TRUE(LogText().contains("ClassTablesJV - AddSokuhoLine"));
+  EXPECT_TRUE(LogText().contains("場コードまたはレース番号が不正です"));
+  EXPECT_THAT(Files(), ElementsAre("JC0501.dat", "WE05.dat"));
 }
 
 TEST_F(Flash, LeavesTheDayAloneWithoutSoundLinesOrAfterAFailedRequest) {
