@@ -95,7 +95,14 @@ bool TReadStructure::HasData(RecordKind kind, SjisView key) {
 Record TReadStructure::Find(RecordKind kind, SjisView key) {
   if (IsIndexed(kind)) return Indexed(kind).Find(key);
   const SjisView date = key[RaceLine::Date];
-  return IsFileGroup(kind, date) ? Daily(kind).Find(date, key) : Record();
+  if (!IsFileGroup(kind, date)) return {};
+  return Daily(kind).Find(date, kind == RecordKind::CD ? key.Drop(date.size()) : key);
+}
+
+void TReadStructure::Remove(RecordKind kind, SjisView key) {
+  const SjisView date = key[RaceLine::Date];
+  if (IsIndexed(kind) || !IsFileGroup(kind, date)) return;
+  Daily(kind).Remove(date, kind == RecordKind::CD ? key.Drop(date.size()) : key);
 }
 
 std::vector<IndexLine> TReadStructure::ListIndex(RecordKind kind, SjisView first, SjisView last) {

@@ -59,7 +59,8 @@ class TReadStructure {
   // Whether the kind's data file exists; `key` is as for DatPath.
   bool HasData(RecordKind kind, SjisView key = {});
   // The record with this key: a race key for RA, HR and odds, a horse ID for UM and SK, a breeding number for HN, the
-  // 24 bytes of SELine or SDLine (whatever their horse number) for SE and SD.
+  // 24 bytes of SELine or SDLine (whatever their horse number) for SE and SD, and for CD the creation date followed by
+  // the code kind and new code.
   Record Find(RecordKind kind, SjisView key);
   // The index lines whose keys begin with `prefix`, ascending: the races of a date (RA), the runners of a race key by
   // horse number (SD), the runs of a horse ID, oldest first (SE).
@@ -83,6 +84,9 @@ class TReadStructure {
   // Stores the record under its key; `replaces` decides when there is one already. A run of merges costs one pass over
   // the index file, or one rewrite of a day file.
   MergeOutcome Merge(RecordKind kind, SjisView record, const ReplaceRule& replaces);
+  // Takes the record of `key`, as for Find, out of its day file; nothing happens when there is none. Only for the kinds
+  // without an index.
+  void Remove(RecordKind kind, SjisView key);
   // Writes a changed copy of a stored record of an indexed kind back. Nothing happens when its key is not stored.
   void Overwrite(RecordKind kind, SjisView record);
   // Shows `change` every record of one data file of an indexed kind, and writes back those that it returns, whose keys

@@ -156,8 +156,11 @@ void TTables::ReflectNUText(SjisView record) {
 void TTables::ReflectCDText(SjisView record) {
   RequireLength(record, record.size() == CD::Length);
   if (!HasDataKubun(record)) return;
+  const Record stored = services_.store.Find(RecordKind::CD, record[CD::MakeDate] + record[CD::Key]);
+  // A change that is stored with the same old code was applied when it first came: fetched again, it changes no runner.
+  const bool applied = !stored.empty() && stored[CD::OldCode] == record[CD::OldCode];
+  if (!applied) codeChanges_.Add(services_, record, stored);
   Merge(RecordKind::CD, record);
-  codeChanges_.Add(record);
 }
 
 void TTables::ReflectSokuhoTC(SjisView record) {

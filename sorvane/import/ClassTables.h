@@ -19,6 +19,10 @@ class TTables {
  public:
   TTables(LinkKind link, const Services& services, ImportMonitor& monitor, bool setupMode);
 
+  // Refused records get their error entries without a box: a real-time request runs behind a window that the user
+  // is reading, and one bad flash record must not stop it with a modal box.
+  void RefuseQuietly() { refusedBefore_ = true; }
+
   // Ok also for a record that is not kept. Ignored for a malformed one, which is refused. Failure when a file could
   // not be opened or written: the read must end, and its data be fetched again.
   Result ReflectRecord(SjisView record);

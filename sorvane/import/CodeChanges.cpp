@@ -35,29 +35,37 @@ Replacements ReplacementsOf(const Holders& holders) {
   return replacements;
 }
 
-// A line of Temp/CodeChanges.dat: the runner's kind, index key and codes as they were.
+// A line of Temp/CodeChanges.dat: the runner's kind, index key and codes as they were. A change that the run stored has
+// a line of "CD", its creation date and key, and the record that it replaced without its CR LF, if there was one.
 namespace UndoLine {
 inline constexpr Field Kind{1, 2};
 inline constexpr Field Key{3, 24};  // as long for SE and SD
 inline constexpr Field KisyuCode{27, SE::KisyuCode.length};
 inline constexpr Field TrainerCode{KisyuCode.End() + 1, SE::TrainerCode.length};
 inline constexpr int Length = TrainerCode.End();
+inline constexpr Field ChangeKey{3, RaceHead::Date.length + CD::Key.length};
+inline constexpr Field Replaced{ChangeKey.End() + 1, CD::Length - 2};
 }  // namespace UndoLine
 
 QString UndoPath(const Services& services) { return FindFile(services.config.ProgramFolder + "/Temp/CodeChanges.dat"); }
 
-// Takes the codes of runners before they change. Each line reaches the system before the change does, so that a kill
-// leaves every changed runner in the file.
-class UndoFile {
+}  // namespace
+
+// Takes the codes of runners before they change, and the changes before they are stored. Each line reaches the system
+// before the change does, so that a kill leaves every change in the file.
+class CodeChanges::UndoFile {
  public:
   explicit UndoFile(const Services& services) : services_(services), file_(UndoPath(services)) {}
 
   void Add(RecordKind kind, SjisView runner) {
-    if (!file_.isOpen()) Open();
     const RecordFormat& format = FormatOf(kind);
-    const Sjis line =
-        SjisView(format.name) + KeyOf(runner, format.indexKey) + runner[SE::KisyuCode] + runner[SE::TrainerCode] + CrLf;
-    if (file_.write(line.data(), line.size()) != line.size()) throw FileError(file_);
+    Write(SjisView(format.name) + KeyOf(runner, format.indexKey) + runner[SE::KisyuCode] + runner[SE::TrainerCode] +
+          CrLf);
+  }
+
+  void AddChange(SjisView change, SjisView stored) {
+    const SjisView replaced = stored.empty() ? stored : stored.Left(stored.size() - CrLf.size());
+    Write(SjisView("CD") + change[CD::MakeDate] + change[CD::Key] + replaced + CrLf);
   }
 
   // Before the rewritten runners are flushed.
@@ -66,6 +74,11 @@ class UndoFile {
   }
 
  private:
+  void Write(const Sjis& line) {
+    if (!file_.isOpen()) Open();
+    if (file_.write(line.data(), line.size()) != line.size()) throw FileError(file_);
+  }
+
   void Open() {
     EnsureFile(file_.fileName());
     if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) throw FileError(file_);
@@ -78,6 +91,8 @@ class UndoFile {
   QFile file_;
 };
 
+namespace {
+
 void Replace(SjisView runner, Field field, const Replacements& replacements, std::optional<Sjis>& changed) {
   const auto found = replacements.find(runner[field]);
   if (found == replacements.end()) return;
@@ -87,7 +102,12 @@ void Replace(SjisView runner, Field field, const Replacements& replacements, std
 
 }  // namespace
 
-void CodeChanges::Add(SjisView record) {
+CodeChanges::CodeChanges() = default;
+CodeChanges::~CodeChanges() = default;
+
+void CodeChanges::Add(const Services& services, SjisView record, SjisView stored) {
+  if (!undo_) undo_ = std::make_unique<UndoFile>(services);
+  undo_->AddChange(record, stored);
   if (record[CD::CodeKind] == "BN") return;
   Holders& holders = record[CD::CodeKind] == "KS" ? jockeys_ : trainers_;
   const auto holdersOf = [&holders](const Sjis& code) -> std::vector<Sjis>& {
@@ -103,9 +123,10 @@ void CodeChanges::Add(SjisView record) {
 void CodeChanges::Apply(const Services& services, Monitor& monitor) {
   const Replacements jockeys = ReplacementsOf(std::exchange(jockeys_, {}));
   const Replacements trainers = ReplacementsOf(std::exchange(trainers_, {}));
-  if (jockeys.empty() && trainers.empty()) return;
+  if (!undo_) undo_ = std::make_unique<UndoFile>(services);
+  UndoFile& undo = *undo_;
+  if (jockeys.empty() && trainers.empty()) return undo.Flush();
 
-  UndoFile undo(services);
   const auto update = [&](RecordKind kind, SjisView group) {
     services.store.UpdateRecords(kind, group, [&](SjisView runner) {
       std::ignore = monitor.ShouldStop();
@@ -123,6 +144,22 @@ void CodeChanges::Apply(const Services& services, Monitor& monitor) {
   undo.Flush();
 }
 
+namespace {
+
+// Takes a stored change out of its day file, and puts back the record that it replaced.
+void UndoChange(const Services& services, SjisView line) {
+  // A line cut short by a kill stands for a change that was not stored yet.
+  const bool replaced = line.size() == UndoLine::Replaced.End();
+  if (!replaced && line.size() != UndoLine::ChangeKey.End()) return;
+  services.store.Remove(RecordKind::CD, line[UndoLine::ChangeKey]);
+  if (replaced) {
+    std::ignore = services.store.Merge(RecordKind::CD, Sjis(line[UndoLine::Replaced]) + CrLf,
+                                       [](SjisView, SjisView) { return true; });
+  }
+}
+
+}  // namespace
+
 void CodeChanges::Keep(const Services& services) {
   services.config.CodeChangeUndoFlg = false;
   // Else the next start takes the changes back, as the time stamp was not saved either.
@@ -135,6 +172,10 @@ void CodeChanges::Undo(const Services& services) {
   const QString path = UndoPath(services);
   if (services.config.CodeChangeUndoFlg && FileExists(path)) {
     for (const Sjis& line : ReadLines(path)) {
+      if (line[UndoLine::Kind] == "CD") {
+        UndoChange(services, line);
+        continue;
+      }
       // A kill may have cut the last line short; its runner had not changed yet.
       if (line.size() != UndoLine::Length) continue;
       const RecordKind kind = line[UndoLine::Kind] == "SD" ? RecordKind::SD : RecordKind::SE;

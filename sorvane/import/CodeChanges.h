@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "sorvane/foundation/Sjis.h"
@@ -17,10 +18,19 @@ struct Services;
 // So from the first rewritten runner until the run that fetched the changes saves its time stamp, the setting
 // CodeChangeUndoFlg is on and Temp/CodeChanges.dat keeps the codes that each rewritten runner had. A run that did not
 // get that far, killed, failed or with races still to come, is taken back whole and applied again when fetched again.
+//
+// A change that is stored already, with the same old code, was applied when it first came, and is never added again:
+// the links send changes more than once, and a chain such as 1 to 5, 2 to 1 would else move runners on each time. So
+// the file also keeps every change that the run stores, with the record that it replaced, and taking the run back
+// takes them out of the store too, so that they apply when fetched again.
 class CodeChanges {
  public:
-  // Adds the change that a CD record states. Owners' codes are not changed in runner records.
-  void Add(SjisView record);
+  CodeChanges();
+  ~CodeChanges();
+
+  // Adds the change that a CD record states, before the record is stored; `stored` is the record of the same day, kind
+  // and new code that is stored now, or empty. Owners' codes are not changed in runner records. Throws FileError.
+  void Add(const Services& services, SjisView record, SjisView stored);
 
   // Rewrites the stored runners and forgets the changes. `monitor` keeps the window alive but cannot stop it.
   // Throws FileError.
@@ -34,7 +44,9 @@ class CodeChanges {
  private:
   // For every code that a change has named: the stored codes that now read as it.
   using Holders = std::map<Sjis, std::vector<Sjis>, std::less<>>;
+  class UndoFile;
 
+  std::unique_ptr<UndoFile> undo_;
   Holders jockeys_;
   Holders trainers_;
 };

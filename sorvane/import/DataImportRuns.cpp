@@ -35,9 +35,13 @@ bool EndsRun(Result result) { return result == Result::Serious || result == Resu
 
 // Merging by key needs sorted files, and runners without the code changes of an unfinished run, so it waits for what a
 // set-up or that run has left.
-bool ReadyToMerge(const Services& services, ImportMonitor& monitor) {
+Result FinishWhatIsLeft(const Services& services, ImportMonitor& monitor) {
   const bool leftOver = FileExists(SortRefugePath(services.config.ProgramFolder)) || services.config.CodeChangeUndoFlg;
-  return !leftOver || FinishLeftOverWork(services, monitor) == Result::Ok;
+  return leftOver ? FinishLeftOverWork(services, monitor) : Result::Ok;
+}
+
+bool ReadyToMerge(const Services& services, ImportMonitor& monitor) {
+  return FinishWhatIsLeft(services, monitor) == Result::Ok;
 }
 
 bool WriteBlocks(LinkControl& control, const Services& services, ImportMonitor& monitor) {
@@ -59,9 +63,15 @@ bool RunSetup(LinkControl& control, const Services& services, const ImportPlan& 
 }
 
 bool RunSabun(LinkControl& control, const Services& services, const ImportPlan& plan, ImportMonitor& monitor) {
-  const bool ready = control.Kind() == LinkKind::Central ? FinishLeftOverWork(services, monitor) == Result::Ok
-                                                         : ReadyToMerge(services, monitor);
-  if (!ready) return false;
+  const Result ready =
+      control.Kind() == LinkKind::Central ? FinishLeftOverWork(services, monitor) : FinishWhatIsLeft(services, monitor);
+  if (ready == Result::Cancelled) {
+    // As a stop during a read ends: the memo says so, with the code of a stop.
+    monitor.AddLogLine("> ソート・インデックス作成 キャンセル");
+    monitor.AddLogLine("処理を中止します");
+    monitor.AddLogLine("処理結果コード = " + QString::number(CodeOf(Result::Cancelled)));
+  }
+  if (ready != Result::Ok) return false;
   StoredImport import(control, services, monitor, plan.filter);
   for (const _ImportPara& para : plan.paras) {
     if (para.dataSpec == CodeChangeSpec && control.Version() < NVCodeChangeVersion) continue;

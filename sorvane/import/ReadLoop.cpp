@@ -57,6 +57,7 @@ Result ReadLoop::TakeRecord(const platform::DataLink::Delivery& delivery) {
 
   monitor_.SetReadingCount(++recordsOfFile_);
   const Result result = tables_.ReflectRecord(record);
+  if (result == Result::Ignored) ++refused_;
   if (result == Result::Failure)
     monitor_.AddLogLine("> " + DateCaption(fileName_) + " " + QString::number(recordsOfFile_) + "件目でエラー");
   return result;

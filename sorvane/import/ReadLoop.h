@@ -27,6 +27,8 @@ class ReadLoop {
   // Reads to the end of the data and gives 0; else the code of Cancelled or Failure, or the control's error.
   // Throws what the control throws.
   [[nodiscard]] int ReadData();
+  // How many records the tables refused, for their length or fields, and the read went on past.
+  std::int64_t Refused() const { return refused_; }
 
  private:
   Result TakeRecord(const platform::DataLink::Delivery& delivery);
@@ -42,6 +44,7 @@ class ReadLoop {
   std::int64_t recordsOfFile_ = 0;
   std::int64_t recordsDone_ = 0;
   std::int64_t bytesDone_ = 0;
+  std::int64_t refused_ = 0;
 };
 
 }  // namespace sorvane

@@ -38,6 +38,7 @@ Result RealtimeImport::ImportRTData(const QString& dataSpec, SjisView key) {
     if (opened != platform::LinkCode::Ok) return opened == platform::LinkCode::NoData ? Result::Ok : Result::Failure;
 
     TTables tables(control_.Kind(), services_, monitor_, false);
+    tables.RefuseQuietly();
     const auto takes = [this](SjisView type) { return RecordFilter().FilterRecordType(control_.Kind(), type); };
     const bool complete = ReadLoop(control_.Get(), tables, monitor_, takes).ReadData() == 0;
     std::ranges::copy(tables.FlashLines(), std::back_inserter(flashLines_));

@@ -37,6 +37,7 @@ Result StoredImport::ImportData(_ImportPara para) {
 }
 
 Result StoredImport::Fetch(const _ImportPara& para) {
+  refused_ = 0;
   try {
     const auto close = qScopeGuard([this] { control_.CloseLink(); });
     const Result download = OpenData(para);
@@ -112,7 +113,9 @@ int StoredImport::ReadData(const _ImportPara& para) {
 
   TTables tables(link, services_, monitor_, setupMode_);
   const auto takes = [&](SjisView type) { return codeChanges ? type == "CD" : filter_.FilterRecordType(link, type); };
-  const int read = ReadLoop(control_.Get(), tables, monitor_, takes).ReadData();
+  ReadLoop loop(control_.Get(), tables, monitor_, takes);
+  const int read = loop.ReadData();
+  refused_ = loop.Refused();
   const bool keepsTimestamp = !LastFileTimestamp(services_.config, link, para.dataSpec).isEmpty();
   const Result finished = tables.Finish(read == 0, !setupMode_ || keepsTimestamp);
   return read != 0 ? read : CodeOf(finished);
@@ -133,7 +136,9 @@ Result StoredImport::Conclude(const _ImportPara& para, Result download, int read
     return Result::Cancelled;
   }
 
-  monitor_.AddLogLine("全件DBに反映されました");
+  // A refused record would be refused again, so the time stamp still advances; the memo says what was left out.
+  monitor_.AddLogLine(refused_ == 0 ? QString("全件DBに反映されました")
+                                    : QString("不正なレコード%1件はDBに反映されませんでした").arg(refused_));
   // The runners that are still to come carry old codes too: these changes are taken back at the next start, to be
   // fetched and to meet them all again.
   const bool codeChanges = para.dataSpec == CodeChangeSpec;

@@ -35,6 +35,7 @@ class StoredImport {
   const bool setupMode_;
   platform::DataLink::Opened opened_;
   bool racesBehind_ = false;
+  std::int64_t refused_ = 0;  // records of the last read
 };
 
 // The time stamp of the last file imported of a data spec; empty for one that the settings do not keep.

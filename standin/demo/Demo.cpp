@@ -38,7 +38,8 @@ std::vector<Race> PublishUpTo(QDate today, const QString& programFolder) {
   const WorldOptions world{.firstDay = openingDay.addYears(-2),
                            .regionalVenues = 1,
                            .dailyCentralFrom = openingDay,
-                           .allOddsFrom = today.addDays(-2)};
+                           .allOddsFrom = today.addDays(-2),
+                           .awkward = true};
   return PublishRacing(world, QDateTime(today, QTime(13, 30)), programFolder);
 }
 

@@ -7,6 +7,7 @@
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Format.h"
 #include "standin/link/LinkFolder.h"
+#include "standin/racing/Awkward.h"
 #include "standin/racing/Circuit.h"
 #include "standin/racing/Records.h"
 
@@ -48,6 +49,7 @@ class Publisher {
   Stage StageOf(const Race& race) const;
   void PublishRaces(const RaceDay& day, Stage stage, const QDateTime& stamp) const;
   void PublishHorses(const RaceDay& day);
+  void PublishAwkward(const RaceDay& day) const;
   void CollectAncestors(int number, int generations, std::vector<int>& unpublished);
 
   const WorldOptions& options_;
@@ -77,11 +79,26 @@ void Publisher::PublishStored(const RaceDay& day) {
   } else {
     PublishRaces(day, Stage::Entered, CardTime(day.date));
   }
+  if (options_.awkward && AwkwardTime(day.date) <= now_) PublishAwkward(day);
   const QDateTime stamp = CodeChangeTime(day.date);
   if (day.codeChanges.empty() || stamp > now_) return;
-  Deliver(regional_, "CHAN", "CD", day, stamp, [&] {
+  const auto changes = [&] {
     return Join(day.codeChanges, [&](const CodeChange& change) { return CodeChangeRecord(change, stamp.date()); });
-  });
+  };
+  Deliver(regional_, "CHAN", "CD", day, stamp, changes);
+  // The same changes once more, as a link that sends a file again does.
+  if (options_.awkward && stamp.addSecs(10 * 60) <= now_)
+    Deliver(regional_, "CHAN", "CD", day, stamp.addSecs(10 * 60), changes);
+}
+
+void Publisher::PublishAwkward(const RaceDay& day) const {
+  const QDateTime stamp = AwkwardTime(day.date);
+  const AwkwardDay awkward = AwkwardRecords(day, stud_);
+  for (const auto& [type, records] : awkward.races) {
+    Deliver(LinkOf(day.circuit), "RACE", type, day, stamp, [&] { return records; });
+  }
+  Deliver(LinkOf(day.circuit), "DIFN", day.circuit == CircuitKind::Central ? "UM" : "NU", day, stamp,
+          [&] { return awkward.horses; });
 }
 
 void Publisher::PublishRaces(const RaceDay& day, Stage stage, const QDateTime& stamp) const {

@@ -27,6 +27,9 @@ struct WorldOptions {
   int mishapFactor = 1;    // multiplies scratches, falls, dead heats and changes of jockey and start time; up to 20
   QDate dailyCentralFrom;  // when set, one central venue also meets on every weekday from then on
   QDate allOddsFrom;       // when set, races from then on have O2 to O6 records besides O1
+  // The links send what real ones do (see AwkwardRecords): deletion marks, records sent again with one creation date,
+  // odds announced twice, cards after results, runners renumbered, and every day's code changes a second time.
+  bool awkward = false;
 };
 
 enum class CircuitKind { Central, Regional, Banei };

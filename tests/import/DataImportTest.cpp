@@ -14,6 +14,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class Links : public testing::Test, protected ImportSandbox {
  protected:
@@ -95,6 +96,23 @@ TEST_F(Links, AStopGivesUpOneDownloadOfADifferentialRun) {
   EXPECT_EQ(Calls(Central, "Cancel").size(), 1);
   EXPECT_TRUE(Stored(RecordKind::RA, TheRace).empty());
   EXPECT_FALSE(Stored(RecordKind::UM, "2020100001").empty());
+}
+
+// The sort and index step that opens a differential run ends it on a stop, as a stop in a read does, for either link.
+TEST_F(Links, AStopWhileTheStoreIsMadeReadyEndsADifferentialRunWithItsCode) {
+  for (const LinkKind link : {Central, Regional}) {
+    Deliver(link, "RACE", race);
+    monitor.lines.clear();
+    // The regional run looks at the store first only when a run left work behind.
+    config.RAImportFlg = config.CodeChangeUndoFlg = true;
+    monitor.ClearStop();
+    monitor.stopped = false;
+    monitor.StopAt("> インデックスファイル作成開始", 1);
+    RunDifferential(link);
+    EXPECT_THAT(monitor.lines, IsSupersetOf({"> ソート・インデックス作成 キャンセル", "処理結果コード = -901"}));
+    EXPECT_THAT(monitor.lines, Not(Contains(QString(TraitsOf(link).runEnd))));
+    EXPECT_THAT(Calls(link, "Open"), IsEmpty());
+  }
 }
 
 TEST_F(Links, TheStartUpAsksEachLinkForItsData) {

@@ -14,6 +14,7 @@ namespace {
 using enum LinkKind;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 class Merge : public testing::Test, protected ImportSandbox {};
@@ -123,6 +124,63 @@ TEST_F(Merge, TakesOddsOfTheSameDayOnlyWhenAnnouncedLater) {
   EXPECT_EQ(ReadFile(Path("Data/O1/2024/0601.DAT")), odds("06011001", '4'));
 }
 
+// An index whose lines are out of order, though of the right size, is found at opening and made anew before any lookup
+// misses: the next merge then neither stores a record twice nor loses an update. There are more lines than are looked
+// at closely, and the two that change places lie between those.
+TEST(IndexOrder, AReorderedIndexIsMadeAnewBeforeAMergeUsesIt) {
+  constexpr int Races = 200;
+  const auto race = [](int number, SjisView dataKubun, SjisView makeDate) {
+    Sjis record = MakeRecord(RaceHeadOf("RA", dataKubun, makeDate), RA::Length);
+    record.Put(RaceHead::JoCode, Sjis::FromNumber(1 + number / 12, 2));
+    record.Put(RaceHead::RaceNum, Sjis::FromNumber(1 + number % 12, 2));
+    return record;
+  };
+  const auto runner = [](int number, SjisView dataKubun, SjisView makeDate) {
+    return MakeRunner(1 + number % 18, Sjis::FromNumber(2020100000 + number, 10), dataKubun, makeDate);
+  };
+  Sjis first;
+  Sjis updates;
+  for (int number = 0; number < Races; ++number) {
+    first += race(number, "2", "20240601") + runner(number, "2", "20240601");
+    if (number == 0 || number == 3) updates += race(number, "7", "20240602") + runner(number, "7", "20240602");
+  }
+  // Only a lookup finds the races whose start times change; nothing at the end of the run would mend a miss.
+  for (const int number : {1, 2}) {
+    Sjis change = MakeRecord(RaceHeadOf("TC", "1") + "06011200" + "1550", TC::Length);
+    change.Put(RaceHead::JoCode, "01");
+    change.Put(RaceHead::RaceNum, Sjis::FromNumber(1 + number, 2));
+    updates += change;
+  }
+  const auto swapSecondAndThirdLines = [](const QString& path) {
+    Sjis lines = ReadFile(path);
+    const int width = static_cast<int>(lines.Bytes().find('\n')) + 1;
+    const Sjis second(lines.View().Drop(width).Left(width));
+    lines.Put({width + 1, width}, lines.View().Drop(2 * width).Left(width));
+    lines.Put({2 * width + 1, width}, second);
+    RewriteFile(path, lines);
+  };
+
+  ImportSandbox undisturbed;
+  undisturbed.Import(Central, "RACE", first);
+  undisturbed.Import(Central, "RACE", updates);
+  ImportSandbox reordered;
+  reordered.Import(Central, "RACE", first);
+  reordered.store.Close();
+  swapSecondAndThirdLines(reordered.Path("Data/RA/RA.IDX"));
+  swapSecondAndThirdLines(reordered.Path("Data/SE/SE.IDX"));
+  reordered.Import(Central, "RACE", updates);
+
+  EXPECT_EQ(FirstDifference(undisturbed.Contents(), reordered.Contents()), "");
+  for (const QString file : {"Data/RA/RA.DAT", "Data/SE/202.DAT", "Data/SD/202.DAT"}) {
+    EXPECT_EQ(FileSizeOf(reordered.Path(file)), FileSizeOf(undisturbed.Path(file))) << file.toStdString();
+  }
+  const auto stored = [&](int number) {
+    return reordered.Stored(RecordKind::RA, KeyOf(race(number, "2", "20240601"), FormatOf(RecordKind::RA).key));
+  };
+  for (const int number : {0, 3}) EXPECT_EQ(stored(number), race(number, "7", "20240602"));
+  for (const int number : {1, 2}) EXPECT_EQ(stored(number)[RA::HassoTime], "1550");
+}
+
 TEST_F(Merge, StoresARegionalHorseInTheCentralLayout) {
   Sjis received = MakeRecord("NU1202406012020100001", 1344, 'n');
   received.Put({1080, 18}, "123456789012345678");
@@ -152,6 +210,9 @@ TEST_F(Merge, RefusesRecordsOfTheWrongLengthAndReadsOn) {
     EXPECT_EQ(ReadFile(Path("Data/SD/202.DAT")), sound);
     ASSERT_EQ(messenger.shown.size(), 1);
     EXPECT_TRUE(messenger.shown[0].contains("処理 : ClassTablesJV - ReflectSEText"));
+    EXPECT_THAT(monitor.lines, Contains("不正なレコード2件はDBに反映されませんでした"));
+    EXPECT_THAT(monitor.lines, Not(Contains("全件DBに反映されました")));
+    monitor.lines.clear();
   }
   EXPECT_EQ(LogText().count("レコード長が不正です"), 4);
   EXPECT_EQ(config.GetLastFileTimestampJV("RACE"), stamp);
@@ -234,6 +295,41 @@ TEST_F(Merge, AppliesCodeChangesAsIfOneByOne) {
                                                          CodeChange("KS", 1, 5) + CodeChange("KS", 5, 6));
 }
 
+// The links send code changes again, and the code-change mode fetches them anew from an earlier time: a change that
+// was applied changes nothing when it comes again, however often, while a new one still applies once.
+TEST_F(Merge, ACodeChangeThatCameBeforeChangesNothingWhenItComesAgain) {
+  Sjis runners;
+  for (int code = 1; code <= 3; ++code) {
+    Sjis runner = MakeRunner(code, SjisView("202010000") + Sjis::FromNumber(code));
+    runner.PutNumber(SE::KisyuCode, code);
+    runners += runner;
+  }
+  Import(Regional, "RACE", runners);
+  const Sjis chain = CodeChange("KS", 1, 5) + CodeChange("KS", 2, 1) + CodeChange("KS", 5, 6);
+  Deliver(Regional, "CHAN", chain + chain);
+  const auto jockeys = [&] {
+    std::vector<int> codes;
+    for (const RecordKind kind : {RecordKind::SE, RecordKind::SD}) {
+      for (const IndexLine& line : store.ListIndex(kind, {})) codes.push_back(store.Read(line)[SE::KisyuCode].ToInt());
+    }
+    return codes;
+  };
+  const std::vector<int> once{6, 1, 3, 6, 1, 3};
+  for (int run = 1; run <= 3; ++run) {
+    RunDifferential(Regional);
+    EXPECT_EQ(jockeys(), once) << "run " << run << " with the stored time stamp";
+  }
+  for (int run = 1; run <= 3; ++run) {
+    Link(Regional).RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, monitor);
+    EXPECT_EQ(jockeys(), once) << "run " << run << " from " << FirstCodeChangeTime;
+  }
+  EXPECT_FALSE(config.CodeChangeUndoFlg);
+
+  Import(Regional, "CHAN", CodeChange("KS", 3, 7));
+  Link(Regional).RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, monitor);
+  EXPECT_EQ(jockeys(), (std::vector<int>{6, 1, 7, 6, 1, 7}));
+}
+
 // Runners that a failed race fetch has yet to deliver carry old codes too: the changes are taken back and met again
 // with them, not applied twice to the runners stored already.
 TEST_F(Merge, CodeChangesMeetTheRunnersOfAFailedRaceFetchOnce) {
@@ -278,6 +374,14 @@ TEST_F(Flash, ReplacesOnlyItsOwnLinksFilesWithSortedLines) {
   EXPECT_EQ(ReadFile(FlashFilePath(config.ProgramFolder, "AV", TheRace)),
             Line("AV", "0511", "b") + Line("AV", "0511", "C"));
   EXPECT_EQ(ReadFile(FlashFilePath(config.ProgramFolder, "WE", TheRace)), Line("WE", "0500"));
+}
+
+TEST_F(Flash, AMalformedLineGetsItsErrorEntryWithoutABoxAndTheOthersAreWritten) {
+  EXPECT_EQ(Request(Central, Line("WE", "0500") + Line("AV", "/../") + Line("JC", "0501")), Result::Ok);
+  EXPECT_THAT(messenger.shown, IsEmpty());
+  EXPECT_TRUE(LogText().contains("ClassTablesJV - AddSokuhoLine"));
+  EXPECT_TRUE(LogText().contains("場コードまたはレース番号が不正です"));
+  EXPECT_THAT(Files(), ElementsAre("JC0501.dat", "WE05.dat"));
 }
 
 TEST_F(Flash, LeavesTheDayAloneWithoutSoundLinesOrAfterAFailedRequest) {

@@ -3,6 +3,7 @@
 #include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/RecordLayouts.h"
+#include "standin/racing/Awkward.h"
 #include "tests/import/Interruptions.h"
 
 namespace sorvane {
@@ -10,8 +11,11 @@ namespace {
 
 using enum LinkKind;
 
-TEST(WholeImport, ASetupAndDailyRunsOfOneFeedGiveTheSameStore) {
+// Imports a month of racing day by day, and the same files by a set-up, and tells whether both stores are alike; on an
+// awkward feed, also whether they hold what its ledger says.
+void ExpectASetupAndDailyRunsToGiveTheSameStore(bool awkward) {
   ImportSandbox daily;
+  daily.world.awkward = awkward;
   daily.SetTimestamps("20050101000000");
   const QDateTime end = daily.clock.now;
   for (daily.clock.now = end.addDays(-30); daily.clock.now <= end; daily.clock.now = daily.clock.now.addDays(1)) {
@@ -34,6 +38,22 @@ TEST(WholeImport, ASetupAndDailyRunsOfOneFeedGiveTheSameStore) {
   for (const IndexLine& line : offspring)
     EXPECT_FALSE(setup.store.Read(line)[StoredSK::Pedigree][PedigreeBlock::Ancestor(61)].Trimmed().empty());
   EXPECT_EQ(setup.messenger.shown + daily.messenger.shown, QStringList());
+
+  const std::vector<standin::LedgerEntry> ledger = standin::AwkwardLedger(daily.world, end);
+  EXPECT_EQ(ledger.empty(), !awkward);
+  for (const standin::LedgerEntry& entry : ledger) {
+    SCOPED_TRACE(FormatOf(entry.kind).name + (" " + entry.key.ToText().toStdString()));
+    EXPECT_EQ(daily.Stored(entry.kind, entry.key), entry.record);
+    EXPECT_EQ(setup.Stored(entry.kind, entry.key), entry.record);
+  }
+}
+
+TEST(WholeImport, ASetupAndDailyRunsOfOneFeedGiveTheSameStore) { ExpectASetupAndDailyRunsToGiveTheSameStore(false); }
+
+// Deletion marks, resends with one creation date, odds announced twice, cards after results, renumbered runners and
+// code changes sent twice.
+TEST(WholeImport, ASetupAndDailyRunsOfAnAwkwardFeedGiveTheStoreOfItsLedger) {
+  ExpectASetupAndDailyRunsToGiveTheSameStore(true);
 }
 
 TEST(WholeImport, WhatAFailedSetupAppendedIsFinishedByWhicheverComesNext) {

@@ -27,6 +27,14 @@ void DayFiles::Append(SjisView record, LinkKind link) {
   appending_->Append(record);
 }
 
+void DayFiles::Remove(SjisView date, SjisView key) {
+  Image& image = ImageOf(date);
+  const auto stored = image.find(key);
+  if (stored == image.end()) return;
+  image.erase(stored);
+  imageChanged_ = true;
+}
+
 MergeOutcome DayFiles::Merge(SjisView record, const ReplaceRule& replaces) {
   Image& image = ImageOf(record[format_.group]);
   Sjis key = KeyOf(record, format_.key);

@@ -19,6 +19,7 @@ class DayFiles {
 
   Record Find(SjisView date, SjisView key);
   void Append(SjisView record, LinkKind link);
+  void Remove(SjisView date, SjisView key);
   MergeOutcome Merge(SjisView record, const ReplaceRule& replaces);
   // Writes the day out and lets go of it.
   void Close();

@@ -109,6 +109,7 @@ class IndexedFiles {
   void OpenIndex();
   void OpenOrRepair();
   bool LooksSound(IndexFile& index);
+  static bool Ascends(RecordFile& file);
   bool IndexesEveryRecord(IndexFile& index);
   void RepairDamage();
   void ReportDamage();

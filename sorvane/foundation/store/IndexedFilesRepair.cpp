@@ -17,7 +17,8 @@ constexpr std::array<bool TConfig::*, IndexedKinds.size()> RebuildFlags{
     &TConfig::UMImportFlg, &TConfig::RAImportFlg, &TConfig::SEImportFlg, &TConfig::SDImportFlg,
     &TConfig::HRImportFlg, &TConfig::HNImportFlg, &TConfig::SKImportFlg};
 
-// How many lines of an index are checked when it is opened. Every line is checked again when it is used.
+// How many lines of an index are checked against the data when it is opened; the order of all of them is checked then,
+// and every line is checked against the data again when it is used.
 constexpr int SampledLines = 64;
 
 constexpr int RecordsPerReport = 1024;
@@ -76,12 +77,23 @@ bool IndexedFiles::LooksSound(IndexFile& index) {
   // A horse that two year files hold has one line for two pedigree records.
   if (file.Count() < RecordCount() && (kind_ != RecordKind::SK || !IndexesEveryRecord(index))) return false;
 
-  Sjis previous;
   const int samples = std::min(file.Count(), SampledLines);
   for (std::int64_t sample = 0; sample < samples; ++sample) {
-    Sjis line(file.Peek(static_cast<int>(sample * (file.Count() - 1) / std::max(samples - 1, 1))));
-    if (line <= previous || line.View().Drop(layout_.number.End()) != CrLf || !PlaceOf(line)) return false;
-    previous = std::move(line);
+    const Sjis line(file.Peek(static_cast<int>(sample * (file.Count() - 1) / std::max(samples - 1, 1))));
+    if (line.View().Drop(layout_.number.End()) != CrLf || !PlaceOf(line)) return false;
+  }
+  return Ascends(file);
+}
+
+// A lookup among lines out of order misses its key, and the merge would then store the record a second time. Every
+// line is looked at, in one read of the file from its start.
+bool IndexedFiles::Ascends(RecordFile& file) {
+  BlockReader reader(file);
+  std::string previous;
+  for (int number = 0; number < file.Count(); ++number) {
+    const std::string_view line = reader.At(number).Bytes();
+    if (number > 0 && line <= previous) return false;
+    previous.assign(line);
   }
   return true;
 }
