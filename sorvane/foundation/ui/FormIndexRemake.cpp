@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "platform/EndRequest.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ClassMakeIndex.h"
 #include "sorvane/foundation/ClassReadStructure.h"
@@ -109,7 +110,7 @@ void TfrmIndexRemake::Log(const QString& text) const { services_.log.AddTagged(w
 
 bool TfrmIndexRemake::ShouldStop() {
   pump_.PumpIfDue();
-  return cancelled_;
+  return cancelled_ || platform::EndRequested();
 }
 
 void TfrmIndexRemake::AddLogLine(const QString& line) { memLog_->AddLine(line); }
