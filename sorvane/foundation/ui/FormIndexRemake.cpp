@@ -91,6 +91,7 @@ void TfrmIndexRemake::btnCloseClick() {
 
 void TfrmIndexRemake::Run() {
   const DataGroups groups{chkRace_->isChecked(), chkAccumulated_->isChecked(), chkPedigree_->isChecked()};
+  const ErrorJob errors(services_.log);
   pages_->setCurrentWidget(memLog_);
   for (const RecordKind kind : KindsOf(groups)) services_.store.RequestRebuild(kind);
   TSortFileName(services_.store, *this).SortAllDataFiles(groups);

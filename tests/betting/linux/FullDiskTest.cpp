@@ -8,6 +8,7 @@
 #include "platform/SafeFile.h"
 #include "platform/UserValues.h"
 #include "sorvane/betting/ClassSimulationJoken.h"
+#include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Files.h"
 #include "tests/support/Sandbox.h"
 
@@ -33,8 +34,8 @@ class FullDisk : public testing::Test, public Sandbox {
     if (mounted_) ::umount2(QFile::encodeName(Path("")).constData(), MNT_DETACH);
   }
 
-  // Takes every byte that is left.
-  void Fill() {
+  // Takes every byte that is left, or all but `room` bytes in whole pages.
+  void Fill(qint64 room = 0) {
     QFile filler(Path("filler"));
     ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
     const QByteArray block(4096, 'f');
@@ -42,6 +43,7 @@ class FullDisk : public testing::Test, public Sandbox {
     }
     while (filler.write("f", 1) == 1) {
     }
+    ASSERT_TRUE(filler.resize(filler.size() - room));
   }
   void Free() { QFile::remove(Path("filler")); }
 
@@ -103,6 +105,38 @@ TEST_F(FullDisk, EachSaveLeavesTheOldFileAndTellsWhy) {
   EXPECT_EQ(Bytes("Data/ketto.DAT"), "new\r\n");
   EXPECT_TRUE(config.SaveConfig());
   EXPECT_THAT(Bytes("sorvane.ini"), HasSubstr("InbreedRowNum=9"));
+}
+
+// A write that gets part of its bytes through before the disk is full, where Qt gives no reason, and a job that meets
+// the full disk at file after file: the reason is the full disk, told once in a box and once in the day log.
+TEST_F(FullDisk, AJobTellsItOnce) {
+  Fill(4096);
+  std::string reasons;
+  for (const auto& write : {RewriteFile, AppendToFile}) {
+    try {
+      write(Path("Data/ketto.DAT"), Sjis(3 * 4096, 'n'));
+      ADD_FAILURE() << "a full disk took the file";
+    } catch (const FileError& error) {
+      reasons += error.what();
+    }
+  }
+  EXPECT_THAT(reasons, testing::Not(HasSubstr("未知")));
+  EXPECT_EQ(QString::fromStdString(reasons).count("ディスクの空き容量が足りません"), 2) << reasons;
+  Fill();
+  {
+    const ErrorJob job(log);
+    for (const char* name : {"Data/a.txt", "Data/b.txt", "Data/c.txt"})
+      log.Attempt("保存", [&] { RewriteFile(Path(name), Sjis(100, 'n')); });
+  }
+  EXPECT_EQ(messenger.shown.size(), 1);
+  Free();
+  const QString text = LogText();
+  EXPECT_EQ(text.count("ディスクの空き容量が足りません"), 2) << text.toStdString();  // the entry and the count
+  EXPECT_THAT(text.toStdString(), HasSubstr("ほかに 2 件のエラーがありました"));
+  // Outside a job, each failure is told.
+  Fill();
+  log.Attempt("保存", [&] { RewriteFile(Path("Data/a.txt"), Sjis(100, 'n')); });
+  EXPECT_EQ(messenger.shown.size(), 2);
 }
 
 // The day log keeps in memory what the disk does not take, and writes it with the next line that fits.
