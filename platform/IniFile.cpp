@@ -21,10 +21,25 @@ constexpr qint64 MaxFileSize = 16 << 20;
 
 std::string Utf8(QAnyStringView text) { return text.toString().toStdString(); }
 
-// An editor may have saved the file as Unicode, which its byte-order mark gives away.
-QString Decode(const QByteArray& bytes) {
-  if (const auto encoding = QStringConverter::encodingForData(bytes)) return QStringDecoder(*encoding)(bytes);
+QString FromShiftJis(QByteArrayView bytes) {
   return CodePageToWide(ShiftJis, {bytes.constData(), static_cast<size_t>(bytes.size())});
+}
+
+// An editor may have saved the file as Unicode, which its byte-order mark gives away, or as UTF-8 without one. Text
+// in Japanese that is UTF-8 mostly forms Shift-JIS characters too, but Shift-JIS text next to never forms UTF-8 (its
+// kana begin with 0x82 or 0x83, which UTF-8 never puts first), so valid UTF-8 is read as such. Else the file is
+// Shift-JIS, and the numbers of its lines that hold bytes of no character go to `unreadable`.
+QString Decode(const QByteArray& bytes, QList<int>& unreadable) {
+  if (const auto encoding = QStringConverter::encodingForData(bytes)) return QStringDecoder(*encoding)(bytes);
+  if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);  // ASCII reads the same either way
+  const QString text = FromShiftJis(bytes);
+  if (!text.contains(QChar::ReplacementCharacter)) return text;
+  int number = 0;
+  for (const QByteArray& line : bytes.split('\n')) {
+    ++number;
+    if (FromShiftJis(line).contains(QChar::ReplacementCharacter)) unreadable << number;
+  }
+  return text;
 }
 
 bool IsControl(QChar character) { return character < u' ' && character != u'\t'; }
@@ -76,8 +91,9 @@ IniFile::IniFile(QString path) : path_(std::move(path)), keys_(std::make_unique<
     errorText_ = file.size() > MaxFileSize ? "ファイルが大きすぎます" : file.errorString();
     return;
   }
-  QStringList lines = SplitLines(Decode(bytes));
-  if (lines.removeIf([](const QString& line) { return !IsSound(line); }) > 0) state_ = State::Damaged;
+  QStringList lines = SplitLines(Decode(bytes, unreadableLines_));
+  if (lines.removeIf([](const QString& line) { return !IsSound(line); }) > 0 || !unreadableLines_.isEmpty())
+    state_ = State::Damaged;
   keys_->LoadData(lines.join(u'\n').toStdString());
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QAnyStringView>
+#include <QList>
 #include <QString>
 
 namespace platform {
@@ -23,6 +24,8 @@ class IniFile {
   ~IniFile();
 
   State LoadState() const { return state_; }
+  // The numbers, from 1, of the lines that held bytes of no character and were read in part.
+  const QList<int>& UnreadableLines() const { return unreadableLines_; }
 
   // The value without the blanks around it; nothing when the key is missing.
   std::optional<QString> Read(QAnyStringView section, QAnyStringView key) const;
@@ -51,6 +54,7 @@ class IniFile {
   std::unique_ptr<Keys> keys_;
   State state_ = State::Loaded;
   QString errorText_;
+  QList<int> unreadableLines_;
 };
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cerrno>
+
 #include <QByteArrayView>
 #include <QString>
+
+class QFileDevice;
 
 namespace platform {
 
@@ -10,5 +14,16 @@ namespace platform {
 // was done; on failure the old file, or none, stays as it was and `error`, when given, receives the system's reason.
 // The folder must exist.
 [[nodiscard]] bool ReplaceFile(const QString& path, QByteArrayView bytes, QString* error = nullptr);
+
+// The words for a full disk, which every failure for that reason uses, so that a job can tell it once.
+QString DiskFullReason();
+bool NamesFullDisk(const QString& text);
+// Whether the system's error number says that the disk is full.
+bool IsDiskFull(int code = errno);
+
+// Why the last operation on `file` failed, for the user. Qt gives no reason ("Unknown error") for a write that got
+// only part of its bytes through or a flush to the disk that failed; `code`, the system's error number read right
+// after the failure, gives it then. A full disk is told in the words above.
+QString FailureReason(const QFileDevice& file, int code = errno);
 
 }  // namespace platform

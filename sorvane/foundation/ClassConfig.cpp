@@ -66,7 +66,11 @@ void TConfig::LoadConfig() {
 
   loadProblem_.clear();
   if (file.LoadState() == platform::IniFile::State::Damaged) {
-    loadProblem_ = "設定ファイルに読めない行があります。その項目には既定値を使います";
+    QStringList numbers;
+    for (const int number : file.UnreadableLines()) numbers << QString::number(number);
+    loadProblem_ = numbers.isEmpty() ? QString("設定ファイルに読めない行があります。その項目には既定値を使います")
+                                     : "設定ファイルの" + numbers.join("、") +
+                                           "行目に読めない文字があります。その項目は読めた分だけ使います";
   } else if (file.LoadState() == platform::IniFile::State::Unreadable) {
     loadProblem_ = "設定ファイルを読み込めません。既定値を使います（" + file.ErrorText() + "）";
     messenger_.Error(ReadError);
@@ -75,12 +79,20 @@ void TConfig::LoadConfig() {
   LoadIpatAccounts();
 }
 
+// A password that stays in the clear is told of at every start until it can be protected.
 void TConfig::ProtectUploadPassword() {
   if (UploadPassword.isEmpty() || platform::IsProtectedSecret(UploadPassword)) return;
-  if (const std::optional<QString> stored = platform::ProtectSecret(UploadPassword)) {
-    UploadPassword = *stored;
-    SaveConfig();
+  const std::optional<QString> stored = platform::ProtectSecret(UploadPassword);
+  if (stored) {
+    const QString typed = std::exchange(UploadPassword, *stored);
+    if (SaveConfig()) return;
+    UploadPassword = typed;  // the file still holds it as typed, and the next start tries again
   }
+  const QString problem =
+      "アップロードのパスワードを保護できません。設定ファイルに入力されたまま残っています"
+      "（次回の起動時にもう一度保護を試みます）";
+  loadProblem_ += (loadProblem_.isEmpty() ? "" : "\r\n") + problem;
+  messenger_.Warn(problem);
 }
 
 bool TConfig::SaveConfig() {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/Clock.h"
+#include "platform/SafeFile.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Files.h"
@@ -60,11 +61,16 @@ void TErrorLog::AddLine(const QString& text) {
 void TErrorLog::AddTagged(const QString& tag, const QString& text) { AddLine('[' + tag + "] " + text); }
 
 void TErrorLog::LogError(int code, const QString& operation, const QString& content, const QString& detail) {
-  if (showDialog_) messenger_.Error(ErrorEntry(code, operation, content, detail));
+  if (showDialog_ && !(IsJobsFullDisk(content) && std::exchange(diskFullShown_, true)))
+    messenger_.Error(ErrorEntry(code, operation, content, detail));
   LogErrorQuiet(code, operation, content, detail);
 }
 
 void TErrorLog::LogErrorQuiet(int code, const QString& operation, const QString& content, const QString& detail) {
+  if (IsJobsFullDisk(content) && std::exchange(diskFullLogged_, true)) {
+    ++diskFullUntold_;
+    return;
+  }
   keep_ = true;
   AddLine(ErrorEntry(code, operation, content, detail));
 }
@@ -78,6 +84,18 @@ void TErrorLog::Attempt(const QString& operation, const std::function<void()>& s
 }
 
 bool TErrorLog::SetShowDialog(bool show) { return std::exchange(showDialog_, show); }
+
+void TErrorLog::BeginJob() { ++jobs_; }
+
+void TErrorLog::EndJob() {
+  if (--jobs_ > 0) return;
+  if (diskFullUntold_ > 0)
+    AddLine(QString("%1ため、ほかに %2 件のエラーがありました").arg(platform::DiskFullReason()).arg(diskFullUntold_));
+  diskFullShown_ = diskFullLogged_ = false;
+  diskFullUntold_ = 0;
+}
+
+bool TErrorLog::IsJobsFullDisk(const QString& content) const { return jobs_ > 0 && platform::NamesFullDisk(content); }
 
 QString DescribeException(const std::exception& error) {
   return QString(dynamic_cast<const FileError*>(&error) ? "FileError " : "Exception ") + error.what();

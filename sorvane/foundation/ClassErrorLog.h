@@ -49,6 +49,10 @@ class TErrorLog {
   // Whether LogError shows its box. Returns what held before.
   bool SetShowDialog(bool show);
 
+  // The frame of a job (an import, a sort and index build, a factor total, a back-test); see `ErrorJob`.
+  void BeginJob();
+  void EndJob();
+
   const QString& LogFileName() const { return fileName_; }
   // This run's lines so far; an error entry is one item.
   const QStringList& Lines() const { return lines_; }
@@ -65,6 +69,12 @@ class TErrorLog {
   QFile file_;
   bool keep_;
   bool showDialog_ = true;
+  // Within a job, whether a box and an entry have named the full disk, and how many later entries did so too.
+  bool IsJobsFullDisk(const QString& content) const;
+  int jobs_ = 0;
+  bool diskFullShown_ = false;
+  bool diskFullLogged_ = false;
+  int diskFullUntold_ = 0;
 };
 
 // The kind of exception, a blank and its message, for those error entries that name both.
@@ -81,6 +91,19 @@ class QuietErrors {
  private:
   TErrorLog& log_;
   const bool shownBefore_;
+};
+
+// While one lives, a full disk is told once: the job's first error entry that names it goes to the day log and shows
+// its box, and the job's later ones, file after file, are only counted, their number going to the day log at the end.
+class ErrorJob {
+ public:
+  explicit ErrorJob(TErrorLog& log) : log_(log) { log_.BeginJob(); }
+  ErrorJob(const ErrorJob&) = delete;
+  ErrorJob& operator=(const ErrorJob&) = delete;
+  ~ErrorJob() { log_.EndJob(); }
+
+ private:
+  TErrorLog& log_;
 };
 
 }  // namespace sorvane

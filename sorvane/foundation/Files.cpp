@@ -20,7 +20,7 @@ FileError::FileError(const QString& path, const QString& reason)
     : std::runtime_error(
           QString("ファイル %1 を処理できません。%2").arg(QDir::toNativeSeparators(path), reason).toStdString()) {}
 
-FileError::FileError(const QFileDevice& file) : FileError(file.fileName(), file.errorString()) {}
+FileError::FileError(const QFileDevice& file) : FileError(file.fileName(), platform::FailureReason(file)) {}
 
 QString FindFile(const QString& path) {
   const QFileInfo wanted(path);
@@ -91,7 +91,7 @@ void AppendToFile(const QString& path, SjisView bytes) {
   const qint64 oldSize = file.size();
   if (!WriteAll(file, bytes) || !platform::FlushFile(file) ||
       (oldSize == 0 && !platform::FlushFolder(FolderOf(path)))) {
-    const QString reason = file.errorString();
+    const QString reason = platform::FailureReason(file);
     file.resize(oldSize);
     throw FileError(path, reason);
   }

@@ -84,6 +84,7 @@ bool RunSabun(LinkControl& control, const Services& services, const ImportPlan& 
 }  // namespace
 
 Result FinishLeftOverWork(const Services& services, ImportMonitor& monitor) {
+  const ErrorJob errors(services.log);
   try {
     TSortFileName(services.store, monitor).SortRecordFiles();
     TMakeIndex(services.store, monitor).MakeIndexFiles();
@@ -98,6 +99,7 @@ Result FinishLeftOverWork(const Services& services, ImportMonitor& monitor) {
 
 void DataImport::ImportAtStartUp(ImportMonitor& monitor, bool administrator) {
   if (!ReadyToMerge(services_, monitor)) return;
+  const ErrorJob errors(services_.log);
   StoredImport stored(control_, services_, monitor);
   for (const auto& [link, dataSpec, title] : StartUpImports) {
     if (link != Kind()) continue;
@@ -122,6 +124,7 @@ void DataImport::ImportAtStartUp(ImportMonitor& monitor, bool administrator) {
 
 void DataImport::RunImport(const ImportPlan& plan, ImportMonitor& monitor) {
   monitor.ClearStop();
+  const ErrorJob errors(services_.log);
   monitor.AddLogLine(control_.Traits().runStart);
   const auto run = plan.mode == ImportMode::Setup ? RunSetup : RunSabun;
   if (!run(control_, services_, plan, monitor)) return;

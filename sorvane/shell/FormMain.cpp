@@ -1,8 +1,13 @@
 #include "sorvane/shell/FormMain.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 
+#include "platform/EndRequest.h"
 #include "sorvane/betting/ui/BettingDesk.h"
 #include "sorvane/foundation/ui/ChildWindow.h"
 #include "sorvane/import/ui/FormSplash.h"
@@ -20,12 +25,60 @@ TfrmMain::TfrmMain(Surroundings surroundings) : surroundings_(std::move(surround
   resize(1024, 740);
 }
 
-// Whatever works with the workspace must go before it does, and Qt would delete children only afterwards.
-TfrmMain::~TfrmMain() {
-  delete splash_;  // a splash that outlived the window would answer to the next one's dialogs
+TfrmMain::~TfrmMain() { ShutDown(); }
+
+void TfrmMain::ShutDown() {
+  if (!workspace_) return;
+  Workspace& workspace = *workspace_;
+  // Whatever works with the workspace must go before it does, and Qt would delete children only afterwards. A splash
+  // that outlived the window would answer to the next one's dialogs.
+  delete splash_;
   while (const auto* window = findChild<ChildWindow*>()) delete window;
+
+  // 1. The store's index files are closed and its record counts saved.
+  workspace.CloseDatabaseFiles();
+  // 2. The upload's FTP client is connected for one upload only, so nothing is left to disconnect.
+  // 3. The race card's objects; the import windows store their odds choices into the settings as they go.
   bettingDesk_.reset();
   delete takeCentralWidget();
+  // 4. The settings.
+  workspace.config.SaveConfig();
+  // 5. The day log has written each line as it came; this one tells that the run ended whole.
+  workspace.log.AddTagged("メインフォーム", "終了");
+  // 5, 6. The store, the links, the reference tables and the lists go before the settings and the day log they use.
+  workspace_.reset();
+}
+
+void TfrmMain::ShutDownWithoutDisplay() {
+  if (!workspace_) return;
+  platform::RequestEnd();  // no box is to wait for an answer on a screen that is gone
+  workspace_->CloseDatabaseFiles();
+  workspace_->config.SaveConfig();
+  workspace_->log.AddTagged("メインフォーム", "終了（画面が失われました）");
+}
+
+void TfrmMain::EndOnRequest() {
+  if (workspace_) workspace_->log.AddTagged("メインフォーム", "終了要求を受けました");
+  // Each open box ends as by Esc; a job that waited on one goes on to its next step, which stops it.
+  const auto tryToClose = [this] {
+    while (QWidget* box = QApplication::activeModalWidget()) {
+      if (box == this) break;
+      box->close();
+      if (QApplication::activeModalWidget() == box) break;
+    }
+    if (QApplication::activeModalWidget()) return false;
+    const QList<ChildWindow*> windows = findChildren<ChildWindow*>();
+    if (!isEnabled() || std::ranges::any_of(windows, [](const ChildWindow* window) { return !window->isEnabled(); }))
+      return false;  // a long job is still stopping
+    close();
+    return true;
+  };
+  if (tryToClose()) return;
+  auto* poll = new QTimer(this);
+  connect(poll, &QTimer::timeout, this, [poll, tryToClose] {
+    if (tryToClose()) poll->deleteLater();
+  });
+  poll->start(50);
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {

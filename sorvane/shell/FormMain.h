@@ -40,6 +40,14 @@ class TfrmMain : public QMainWindow {
   // The start-up. When it does not go on, the user knows why, and the window must not be shown.
   [[nodiscard]] Course FormCreate();
 
+  // Ends the program as the window's close does, for the system's request to end: a running job stops as at its Stop
+  // button, open message boxes are answered as by Esc, and the window closes once nothing runs any more.
+  void EndOnRequest();
+  // The shut-down, in its order of steps. It runs once, on whichever way the program ends; the destructor runs it too.
+  void ShutDown();
+  // What can still be saved when there is no display left: the store closed, the settings saved, the day log ended.
+  void ShutDownWithoutDisplay();
+
  Q_SIGNALS:
   // The window and those beside it have closed: the program is to end.
   void Closed();

@@ -1,11 +1,31 @@
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
 #include <QApplication>
 
 #include "platform/Clock.h"
+#include "platform/EndRequest.h"
 #include "platform/SingleInstance.h"
 #include "platform/System.h"
 #include "sorvane/foundation/ui/ChildWindow.h"
 #include "sorvane/foundation/ui/Look.h"
 #include "sorvane/shell/FormMain.h"
+
+namespace {
+
+// A display that goes away ends the program from inside Qt through exit(), which leaves the main window undestroyed.
+// What can be saved without a screen is saved here, and the program ends as a normal close does.
+std::function<void()> lastWords;
+
+void SayLastWords() {
+  if (const std::function<void()> words = std::exchange(lastWords, {})) {
+    words();
+    std::_Exit(0);
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   platform::SingleInstance instance("SORVANE");
@@ -21,10 +41,22 @@ int main(int argc, char** argv) {
 
   const platform::Clock clock;
   sorvane::TfrmMain frmMain({platform::ProgramFolder(), QApplication::arguments().value(1), clock, platform::IsOnline});
-  if (frmMain.FormCreate() == sorvane::Course::End) return 0;
+  // A request during the start-up stops its imports; the window then closes as soon as it is up.
+  platform::OnEndRequest([&frmMain] { frmMain.EndOnRequest(); });
+  QObject::connect(&application, &QGuiApplication::commitDataRequest, [] { platform::RequestEnd(); });
+  lastWords = [&frmMain] { frmMain.ShutDownWithoutDisplay(); };
+  std::atexit(SayLastWords);
+
+  const sorvane::Course course = frmMain.FormCreate();
+  if (course == sorvane::Course::End || platform::EndRequested()) {
+    lastWords = {};
+    return 0;
+  }
 
   instance.OnRaiseRequest([&frmMain] { sorvane::BringToFront(frmMain); });
   QObject::connect(&frmMain, &sorvane::TfrmMain::Closed, [] { QApplication::exit(); });
   frmMain.show();
-  return QApplication::exec();
+  const int code = QApplication::exec();
+  lastWords = {};
+  return code;
 }

@@ -15,13 +15,14 @@ Workspace::Workspace(const QString& programFolder, const platform::Clock& clock)
       store(config, log),
       services{config, log, store, clock, messenger} {}
 
-Workspace::~Workspace() {
+Workspace::~Workspace() = default;
+
+void Workspace::CloseDatabaseFiles() {
   try {
     store.Close();
   } catch (const FileError& error) {
     log.LogError(Result::Exception, "FormMain - CloseDatabaseFiles", error.what());
   }
-  config.SaveConfig();
 }
 
 void Workspace::LogOpening(const QString& windowName) { log.AddTagged("メインフォーム", "「" + windowName + "」起動"); }

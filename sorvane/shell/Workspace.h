@@ -11,8 +11,8 @@
 
 namespace sorvane {
 
-// The objects that the main window owns for a whole run. Making it reads the settings. Destroying it is the shut-down:
-// the store is closed, the settings are saved and the day log is written, whichever way the program ends.
+// The objects that the main window owns for a whole run. Making it reads the settings. The main window's ShutDown
+// closes it step by step; destroying it then frees the rest in the reverse order of making.
 class Workspace {
   struct LoadedConfig : TConfig {
     LoadedConfig(const QString& programFolder, const platform::Clock& clock, Messenger& messenger);
@@ -22,6 +22,8 @@ class Workspace {
   Workspace(const QString& programFolder, const platform::Clock& clock);
   ~Workspace();
 
+  // Closes the store's index files and saves its record counts. A failure is an error entry.
+  void CloseDatabaseFiles();
   // Writes a day-log line in the main window's name: "「オプション設定」起動" for "オプション設定".
   void LogOpening(const QString& windowName);
 

@@ -78,6 +78,27 @@ TEST_F(IniFileTest, ReadsWhatAnEditorSavedAsUnicode) {
   EXPECT_EQ(IniFile(path_).Read("A", "Area"), "地方");
 }
 
+// What Linux editors write; it is saved as Shift-JIS again.
+TEST_F(IniFileTest, ReadsUtf8WithoutAByteOrderMarkAndSavesShiftJis) {
+  Store("[A]\r\nArea=中央・地方\r\nName=ｿﾙｳﾞｧｰﾝ\r\n");
+  IniFile ini(path_);
+  EXPECT_EQ(ini.LoadState(), IniFile::State::Loaded);
+  EXPECT_EQ(ini.Read("A", "Area"), "中央・地方");
+  EXPECT_EQ(ini.Read("A", "Name"), "ｿﾙｳﾞｧｰﾝ");
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(Stored(), WideToCodePage(ShiftJis, u"[A]\r\nArea=中央・地方\r\nName=ｿﾙｳﾞｧｰﾝ\r\n"));
+  EXPECT_EQ(IniFile(path_).Read("A", "Name"), "ｿﾙｳﾞｧｰﾝ");
+}
+
+TEST_F(IniFileTest, NamesTheLinesWhoseBytesFormNoCharacter) {
+  Store(WideToCodePage(ShiftJis, u"[A]\r\nArea=地方\r\n") + "Bad=\x85\x40\xFF\r\nGood=1\r\n");
+  const IniFile ini(path_);
+  EXPECT_EQ(ini.LoadState(), IniFile::State::Damaged);
+  EXPECT_EQ(ini.UnreadableLines(), QList<int>{3});
+  EXPECT_EQ(ini.Read("A", "Area"), "地方");
+  EXPECT_EQ(ini.ReadInteger("A", "Good", 0), 1);
+}
+
 TEST_F(IniFileTest, DoesNotSaveOverAFileThatItCouldNotRead) {
   ASSERT_TRUE(QDir().mkdir(path_));
   IniFile ini(path_);

@@ -312,6 +312,7 @@ void TfrmBakenSimulation::btnSimulateClick() {
   bool anyPassed = true;
   {
     LongJob job(this, "しばらくお待ち下さい");
+    const ErrorJob errors(services_.log);
     TBakenSimulation simulation(services_, tables_, job.Progress());
     if (simulation.MakeRaceList(plan)) {
       const bool ended = simulation.RunSimulation(plan);

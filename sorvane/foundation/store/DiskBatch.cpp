@@ -6,12 +6,15 @@
 #include <QFile>
 
 #include "platform/Disk.h"
+#include "platform/SafeFile.h"
 #include "sorvane/foundation/Files.h"
 
 namespace sorvane {
 namespace {
 
 constexpr char NotOnDisk[] = "ディスクへの書き込みを完了できません";
+
+QString NotOnDiskReason() { return platform::IsDiskFull() ? platform::DiskFullReason() : NotOnDisk; }
 
 QSet<QString> FoldersOf(const QStringList& files) {
   QSet<QString> folders;
@@ -46,12 +49,12 @@ void DiskBatch::Commit() {
   QStringList files = std::exchange(written_, {}).values();
   files.removeIf([](const QString& path) { return !QFile::exists(path); });
   for (const QString& path : replacements_) files.append(NextVersionOf(path));
-  if (!platform::FlushFiles(files)) throw FileError(files.first(), NotOnDisk);
+  if (!platform::FlushFiles(files)) throw FileError(files.first(), NotOnDiskReason());
 
   for (const QString& path : replacements_) ReplaceByNextVersion(path);
   replacements_.clear();
   for (const QString& folder : FoldersOf(files)) {
-    if (!platform::FlushFolder(folder)) throw FileError(folder, NotOnDisk);
+    if (!platform::FlushFolder(folder)) throw FileError(folder, NotOnDiskReason());
   }
 }
 

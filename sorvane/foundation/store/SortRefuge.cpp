@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/SafeFile.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/store/DiskBatch.h"
 
@@ -32,9 +33,9 @@ void SortRefuge::AddSortFileName(const DataFile& file, LinkKind link) {
   const Sjis line = LineOf(file);
   if (!refuge.open(QIODevice::Append | QIODevice::Unbuffered) ||
       refuge.write(line.data(), line.size()) != line.size()) {
-    throw FileError(
-        refuge.fileName(),
-        refuge.errorString() + "\r\n例外発生\r\nClassSortFileName - AddSortFileName\r\nファイル名 = " + PathOf(file));
+    throw FileError(refuge.fileName(),
+                    platform::FailureReason(refuge) +
+                        "\r\n例外発生\r\nClassSortFileName - AddSortFileName\r\nファイル名 = " + PathOf(file));
   }
   unflushed_.AddWritten(refuge.fileName());
   Loaded().push_back(file);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "platform/EndRequest.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ClassMakeIndex.h"
 #include "sorvane/foundation/ClassReadStructure.h"
@@ -90,6 +91,7 @@ void TfrmIndexRemake::btnCloseClick() {
 
 void TfrmIndexRemake::Run() {
   const DataGroups groups{chkRace_->isChecked(), chkAccumulated_->isChecked(), chkPedigree_->isChecked()};
+  const ErrorJob errors(services_.log);
   pages_->setCurrentWidget(memLog_);
   for (const RecordKind kind : KindsOf(groups)) services_.store.RequestRebuild(kind);
   TSortFileName(services_.store, *this).SortAllDataFiles(groups);
@@ -109,7 +111,7 @@ void TfrmIndexRemake::Log(const QString& text) const { services_.log.AddTagged(w
 
 bool TfrmIndexRemake::ShouldStop() {
   pump_.PumpIfDue();
-  return cancelled_;
+  return cancelled_ || platform::EndRequested();
 }
 
 void TfrmIndexRemake::AddLogLine(const QString& line) { memLog_->AddLine(line); }

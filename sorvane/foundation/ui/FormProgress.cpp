@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/EndRequest.h"
 #include "sorvane/foundation/ui/Controls.h"
 
 namespace sorvane {
@@ -50,7 +51,7 @@ void TfrmProgress::Start(const QString& message, bool showBar, bool showCancel) 
 
 bool TfrmProgress::ShouldStop() {
   pump_.PumpIfDue();
-  return IsCancelled();
+  return IsCancelled() || platform::EndRequested();
 }
 
 void TfrmProgress::SetMax(int steps) {

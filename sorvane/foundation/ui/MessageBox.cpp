@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/EndRequest.h"
+
 namespace sorvane {
 namespace {
 
@@ -48,6 +50,8 @@ std::vector<Choice> ChoicesOf(Buttons buttons) {
 }  // namespace
 
 Answer ShowMessage(QWidget* parent, MessageKind kind, const QString& text, Buttons buttons) {
+  // While the program ends at the system's request nobody may be there to answer: each box is answered as by Esc.
+  if (platform::EndRequested()) return ChoicesOf(buttons).back().answer;
   const Look look = LookOf(kind);
   // On the heap and watched, since the window that owns the box may go while the box waits (the splash goes at the
   // end of the start-up), and takes its children with it.

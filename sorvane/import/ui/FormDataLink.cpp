@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "platform/EndRequest.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ui/Controls.h"
 #include "sorvane/foundation/ui/MessageBox.h"
@@ -170,7 +171,7 @@ void TfrmDataLink::SetRunning(bool running) {
 
 bool TfrmDataLink::ShouldStop() {
   pump_.PumpIfDue();
-  return stopRequested_;
+  return stopRequested_ || platform::EndRequested();
 }
 
 void TfrmDataLink::AddLogLine(const QString& line) { memLog_->AddLine(line); }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/EndRequest.h"
 #include "sorvane/import/ui/ProductPanel.h"
 
 namespace sorvane {
@@ -52,7 +53,7 @@ void TfrmSplash::SetStatusText(const QString& text) {
 
 bool TfrmSplash::ShouldStop() {
   pump_.PumpIfDue();
-  return false;
+  return platform::EndRequested();
 }
 
 // Staying on top must not mean covering an error box, which would wait unseen for its answer.

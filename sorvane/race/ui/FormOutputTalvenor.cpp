@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "platform/EndRequest.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/ui/Controls.h"
@@ -130,7 +131,7 @@ bool TfrmOutputTalvenor::ShouldStop() {
   constexpr int LinesPerShowing = 64;
   if (count_ % LinesPerShowing == 0) ShowCount();
   pump_.PumpIfDue();
-  return cancelled_;
+  return cancelled_ || platform::EndRequested();
 }
 
 void TfrmOutputTalvenor::AddLogLine(const QString& line) { memLog_->AddLine(line); }

@@ -228,6 +228,7 @@ void TfrmYosoFacterSyukei::Run(const TotalsConditions& conditions) {
   QString outcome;
   {
     LongJob job(this, "しばらくお待ち下さい");
+    const ErrorJob errors(services_.log);
     EnsureFolder(services_.config.ProgramFolder + "/Data");
     const Result result = totals_.Run(conditions, job.Progress());
     if (result == Result::Cancelled) {

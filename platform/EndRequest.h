@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+// The system's requests to end the program: SIGTERM, SIGINT and SIGHUP, and on Windows the end of the session or a
+// console that closes. Each should end it as its window's close does, not by the signal.
+namespace platform {
+
+// From now on a request calls `onEnd` on the thread of the event loop, while it runs (also inside a long job's own
+// pumping of events), and once only. Call it once, after the application object is made.
+void OnEndRequest(std::function<void()> onEnd);
+
+// Whether the system has asked the program to end. Long jobs stop then, and no message box waits for an answer.
+bool EndRequested();
+
+// As if the system had asked: what a lost display does, and what a test needs.
+void RequestEnd();
+
+}  // namespace platform
