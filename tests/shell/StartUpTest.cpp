@@ -203,6 +203,15 @@ TEST_F(StartUp, BadAnswersLeaveTheFilesAndTheRaceList) {
   EXPECT_EQ(web.RequestCount(WebHost::ReferenceTimesPath), 4 * 3);
 }
 
+TEST_F(StartUp, KeepsTheDisplayAreaThatTheUserChose) {
+  config.RaceBrowseDispArea = "地方";
+  ASSERT_TRUE(program.Start());
+  program.End();
+  ASSERT_TRUE(program.Start());
+  program.End();
+  EXPECT_EQ(config.RaceBrowseDispArea, "地方");
+}
+
 TEST_F(StartUp, AnEmptyStoreGivesAnEmptyList) {
   program.online = false;
   store.Close();
