@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "platform/System.h"
 #include "sorvane/foundation/Files.h"
 #include "standin/web/WebHost.h"
 #include "tests/shell/Program.h"
@@ -71,7 +72,13 @@ TEST_F(StartUp, EndsOffLineBeforeAnySetUp) {
 TEST_F(StartUp, EndsWithoutTheRightToWrite) {
   TfrmMain window({Path("nowhere"), {}, clock, {}});
   EXPECT_EQ(window.FormCreate(), Course::End);
-  EXPECT_THAT(user.shown, ElementsAre("血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください"));
+  if (platform::RightsAreAdministrators()) {
+    EXPECT_THAT(user.shown,
+                ElementsAre("血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください"));
+  } else {
+    ASSERT_THAT(user.shown, testing::SizeIs(1));
+    EXPECT_THAT(user.shown[0].toStdString(), HasSubstr("nowhere に書き込めません。\nこのフォルダに書き込めるユーザー"));
+  }
 }
 
 TEST_F(StartUp, EndsWhenTheCentralControlBreaksDown) {
