@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "platform/System.h"
@@ -208,6 +209,24 @@ TEST_F(StartUp, BadAnswersLeaveTheFilesAndTheRaceList) {
     EXPECT_EQ(ReadFile(Path("Data/SpeedKaisaiInfo.DAT")), meetings);
   }
   EXPECT_EQ(web.RequestCount(WebHost::ReferenceTimesPath), 4 * 3);
+}
+
+TEST_F(StartUp, TheWindowTakesNoInputUntilTheSplashHasGone) {
+  store.Close();
+  config.SaveConfig();
+  TfrmMain window({config.ProgramFolder, {}, clock, [](const QStringList&) { return false; }});
+  ASSERT_EQ(window.FormCreate(), Course::GoOn);
+  window.show();
+  const auto splash = [] {
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+      if (shown->objectName() == "frmSplash" && shown->isVisible()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(splash());
+  EXPECT_FALSE(window.isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isEnabled(); }, 5000));
+  EXPECT_FALSE(splash());
 }
 
 TEST_F(StartUp, KeepsTheDisplayAreaThatTheUserChose) {
