@@ -12,6 +12,9 @@ QString ProgramFolder();
 // Whether the user has the rights that Sorvane needs: an administrator's on Windows, and on Linux the right to write
 // `programFolder`, which is what they are needed for.
 bool HasAdministratorRights(const QString& programFolder);
+// Whether those rights are an administrator's (Windows) rather than the right to write the program folder (Linux),
+// so that a refusal can tell the user what to do.
+bool RightsAreAdministrators();
 
 // Whether it is worth trying `hosts` (host names or URLs, as the settings give them; empty ones don't count): the
 // machine has a network connection of any kind, or one of them is this machine itself and so needs none.

@@ -23,6 +23,8 @@ bool HasAdministratorRights(const QString& programFolder) {
   return access(QFile::encodeName(programFolder).constData(), W_OK | X_OK) == 0;
 }
 
+bool RightsAreAdministrators() { return false; }
+
 bool HasNetworkConnection() {
   ifaddrs* interfaces = nullptr;
   if (getifaddrs(&interfaces) != 0) return true;  // a sandbox may hide them; then trying is the only test

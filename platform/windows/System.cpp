@@ -19,6 +19,8 @@ QString ProgramFolder() {
 
 bool HasAdministratorRights(const QString&) { return IsUserAnAdmin(); }
 
+bool RightsAreAdministrators() { return true; }
+
 bool HasNetworkConnection() {
   DWORD kind = 0;
   return InternetGetConnectedState(&kind, 0);

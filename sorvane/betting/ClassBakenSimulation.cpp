@@ -38,7 +38,10 @@ struct RaceFilter {
 
   bool Passes(const RaceKey& key, const _RaceInfo& info) const {
     if (info.dataKubun != '5' && info.dataKubun != '6' && info.dataKubun != '7' && info.dataKubun != 'A') return false;
-    if (!plan.jomei.isEmpty() && JoCodeToName(key.joCode) != plan.jomei) return false;
+    // The item 帯広 stands for the ban'ei races there too, whose venue is named 帯広(ば).
+    if (!plan.jomei.isEmpty() && JoCodeToName(key.joCode) != plan.jomei && JoNameToCode(plan.jomei) != key.joCode) {
+      return false;
+    }
     const int jo = key.joCode;
     const bool regional = IsRegionalJo(jo);
     const bool minamiKanto = jo >= 42 && jo <= 45;
@@ -281,10 +284,9 @@ Result TBakenSimulation::MakeKaime(const SimulationPlan& plan) {
   tempKaime_.ClearTempKaime();
   const Kakeshiki type = plan.checked.type;
   const bool kinto = plan.checked.haibun == HaibunType::Kinto;
-  const Yen stake =
-      kinto ? RoundTo100Yen(static_cast<double>(plan.checked.amount),
-                            static_cast<Rounding>(std::min<int>(services_.config.HaibunTekichuRitsuKubun, 2)))
-            : 0;
+  const Yen stake = kinto ? RoundTo100Yen(static_cast<double>(plan.checked.amount),
+                                          StakeRounding(services_.config.HaibunTekichuRitsuKubun))
+                          : 0;
   const OddsCondition oddsJoken{ParseReal(plan.joken.Odds.from), ParseReal(plan.joken.Odds.to), plan.joken.OddsRange};
   const bool oddsJokenSet = !plan.joken.Odds.from.isEmpty() || (!plan.joken.Odds.to.isEmpty() && plan.joken.OddsRange);
 

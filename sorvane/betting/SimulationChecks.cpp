@@ -73,12 +73,14 @@ std::optional<QString> CheckRaceNo2(const QString& text) {
   return "レースの値が不正です";
 }
 
-std::optional<QString> CheckHaibunKingaku(const QString& text) {
-  if (ToInt64(text) != 0) return std::nullopt;
+std::optional<QString> CheckHaibunKingaku(const QString& text, Rounding rounding) {
+  constexpr Yen Unit = 100;
+  const std::int64_t amount = ToInt64(text);
+  if (amount > 0 && RoundTo100Yen(static_cast<double>(amount), rounding) >= Unit) return std::nullopt;
   return "配分金額の値が不正です";
 }
 
-std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& joken) {
+std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& joken, Rounding rounding) {
   const auto boxCheck = [](const std::optional<QString>& message, JokenBox box) -> std::optional<JokenProblem> {
     if (!message) return std::nullopt;
     return JokenProblem{*message, box, 0, true};
@@ -130,7 +132,7 @@ std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& j
   for (int group = 0; group < 3; ++group) {
     if (const auto problem = CheckUma(joken.Umas[group], group, controls)) return *problem;
   }
-  if (const auto problem = boxCheck(CheckHaibunKingaku(joken.HaibunKingaku), JokenBox::HaibunKingaku)) {
+  if (const auto problem = boxCheck(CheckHaibunKingaku(joken.HaibunKingaku, rounding), JokenBox::HaibunKingaku)) {
     return *problem;
   }
 

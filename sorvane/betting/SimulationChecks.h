@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <QString>
 
 #include "sorvane/betting/HaibunType.h"
+#include "sorvane/foundation/Numbers.h"
 #include "sorvane/foundation/RacingRules.h"
 #include "sorvane/foundation/Settings.h"
 #include "sorvane/foundation/Yen.h"
@@ -77,13 +79,20 @@ std::optional<QString> CheckKyori(const QString& text);
 std::optional<QString> CheckTosu(const QString& text);
 std::optional<QString> CheckRaceNo1(const QString& text);
 std::optional<QString> CheckRaceNo2(const QString& text);
-std::optional<QString> CheckHaibunKingaku(const QString& text);
+// The amount must buy at least 100 yen a bet once it is rounded to 100 yen as `rounding` says: a smaller one would buy
+// bets of 0 yen.
+std::optional<QString> CheckHaibunKingaku(const QString& text, Rounding rounding);
 
 // A bound of odds in tenths, rounded to one decimal; `fallback` stands for a box that holds no number. Both the checks
 // and the run read the bounds of the odds boxes by it.
 std::int64_t OddsBound(const QString& text, double fallback);
 
 // Every check in the order in which the window makes them; the first failure ends them. The dates are checked apart.
-std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& joken);
+// How the setting HaibunTekichuRitsuKubun rounds a back-test's stake to 100 yen.
+inline Rounding StakeRounding(int kubun) { return static_cast<Rounding>(std::min(kubun, 2)); }
+
+// `rounding` is how the settings round a stake to 100 yen.
+std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& joken,
+                                                    Rounding rounding = Rounding::Nearest);
 
 }  // namespace sorvane

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/Desktop.h"
 #include "platform/Disk.h"
 #include "platform/SafeFile.h"
 
@@ -112,7 +113,7 @@ void DeleteFolderFiles(const QString& folder) {
 }
 
 void RecycleFolder(const QString& folder) {
-  if (QFileInfo(folder).isDir()) QFile::moveToTrash(QDir::cleanPath(folder));
+  if (QFileInfo(folder).isDir()) platform::DiscardFolder(folder);
 }
 
 void ClearFolder(const QString& folder) {

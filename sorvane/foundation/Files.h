@@ -52,9 +52,10 @@ void EnsureFolder(const QString& folder);
 QStringList ListFiles(const QString& folder);
 // Deletes the folder's files, but for hidden ones. Failures are ignored.
 void DeleteFolderFiles(const QString& folder);
-// Moves the folder to the trash. A failure is ignored.
+// Moves the folder to the trash on Windows and deletes it elsewhere (see platform::DiscardFolder). A failure is
+// ignored; whoever must know looks whether the folder is gone.
 void RecycleFolder(const QString& folder);
-// Deletes the folder's files and moves its sub-folders to the trash.
+// Deletes the folder's files and takes its sub-folders away as RecycleFolder does.
 void ClearFolder(const QString& folder);
 
 }  // namespace sorvane

@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "platform/System.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
@@ -28,7 +30,11 @@ VersionDemand VersionDemandOf(LinkKind kind) {
 Course TfrmMain::FormCreate() {
   StartupTiming timing(surroundings_.clock);
   if (!platform::HasAdministratorRights(surroundings_.programFolder)) {
-    ShowWarning(this, "血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください");
+    ShowWarning(this, platform::RightsAreAdministrators()
+                          ? QString("血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください")
+                          : "プログラムフォルダ " + QDir::toNativeSeparators(surroundings_.programFolder) +
+                                " に書き込めません。\r\nこのフォルダに書き込めるユーザーで起動し直すか、フォルダの"
+                                "書き込み権限を設定してください");
     return Course::End;
   }
   workspace_ = std::make_unique<Workspace>(surroundings_.programFolder, surroundings_.clock);

@@ -22,7 +22,11 @@ bool IsAnyLinkSetUp(const TConfig& config) {
 }
 
 LinkSetup::LinkSetup(Workspace& workspace, QWidget* owner)
-    : workspace_(workspace), config_(workspace.config), owner_(owner) {}
+    : workspace_(workspace),
+      config_(workspace.config),
+      owner_(owner),
+      loadedCentral_(config_.SetupKubunJRA),
+      loadedRegional_(config_.SetupKubunNAR) {}
 
 void LinkSetup::CheckJVLinkInstalled() {
   config_.JVLinkInstalled = IsLinkInstalled(LinkKind::Central, config_.ProgramFolder);
@@ -89,7 +93,9 @@ Course LinkSetup::RunFirstSetup() {
     ShowWarning(owner_, "セットアップが完了していませんのでこのソフトを終了します");
     return Course::End;
   }
-  config_.RaceBrowseDispArea = central == regional ? "中央・地方" : central == SetupState::SetUp ? "中央" : "地方";
+  if (central != loadedCentral_ || regional != loadedRegional_) {
+    config_.RaceBrowseDispArea = central == regional ? "中央・地方" : central == SetupState::SetUp ? "中央" : "地方";
+  }
   return Course::GoOn;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "sorvane/foundation/Settings.h"
 #include "sorvane/import/LinkKind.h"
 
 class QWidget;
@@ -31,7 +32,8 @@ class LinkSetup {
   [[nodiscard]] Course CheckDataLinkValidity();
 
   // Asks about each link that was never set up. The program ends when none is set up afterwards, or when the user has
-  // been sent off to subscribe or to install.
+  // been sent off to subscribe or to install. The race list's display area follows the outcome only when a link's
+  // set-up state differs from the one that the settings held: otherwise it stays as the user chose it.
   [[nodiscard]] Course RunFirstSetup();
   // That set-up's step for one link, its probe included.
   Course SetUp(LinkKind kind);
@@ -57,6 +59,8 @@ class LinkSetup {
   Workspace& workspace_;
   TConfig& config_;
   QWidget* const owner_;
+  const SetupState loadedCentral_;
+  const SetupState loadedRegional_;
 };
 
 }  // namespace sorvane

@@ -159,6 +159,18 @@ TEST_F(BakenSimulationTest, AQuinellaOfTheThreeBestRankedAddsUpAsTheRacesPaid) {
   EXPECT_EQ(log.ToText().count("Rの処理"), expected.racesWithPayouts);
 }
 
+// The venue item 帯広 finds the ban'ei races, whose venue is named 帯広(ば), and only those.
+TEST_F(BakenSimulationTest, TheVenueObihiroTakesTheBaneiRaces) {
+  SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Kinto, "100", ShukeiTanni::Total);
+  plan.jomei = "帯広";
+  std::ptrdiff_t banei = 0;
+  for (const standin::Race& truth : box.Races()) banei += truth.date < box.clock.Today() && truth.joCode == 83;
+  ASSERT_GT(banei, 0);
+  ASSERT_TRUE(simulation.MakeRaceList(plan));
+  EXPECT_EQ(std::ssize(simulation.RaceList()), banei);
+  for (const IndexLine& line : simulation.RaceList()) EXPECT_EQ((line.Text()[Field{9, 2}].ToInt()), 83);
+}
+
 TEST_F(BakenSimulationTest, AnEqualPayoutOnTheFavouriteStakesTheWholeAmountOnIt) {
   const SimulationPlan plan = [&] {
     SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Haraimodoshi, "1000", ShukeiTanni::Race);

@@ -137,6 +137,10 @@ TEST(SimulationChecks, TheFirstFailingCheckNamesItsBox) {
        },
        {"入力値が不正です", JokenBox::TanshoNinki1, 1}},
       {[](auto& j) { j.HaibunKingaku.clear(); }, {"配分金額の値が不正です", JokenBox::HaibunKingaku, 0, true}},
+      // Rounded to 100 yen, these would buy bets of 0 yen.
+      {[](auto& j) { j.HaibunKingaku = "49"; }, {"配分金額の値が不正です", JokenBox::HaibunKingaku, 0, true}},
+      {[](auto& j) { j.HaibunKingaku = "1"; }, {"配分金額の値が不正です", JokenBox::HaibunKingaku, 0, true}},
+      {[](auto& j) { j.HaibunKingaku = "-500"; }, {"配分金額の値が不正です", JokenBox::HaibunKingaku, 0, true}},
   };
   for (const Case& test : cases) {
     _SimulationJokenRec joken = Passing();
@@ -162,6 +166,14 @@ TEST(SimulationChecks, PassingConditionsBecomeNumbers) {
   EXPECT_EQ(checked.haibun, HaibunType::Haraimodoshi);
   EXPECT_EQ(checked.amount, 100);
   EXPECT_EQ(checked.shukeiTanni, ShukeiTanni::Month);
+}
+
+TEST(SimulationChecks, TheSmallestAmountFollowsTheRounding) {
+  for (const auto& [amount, rounding, passes] :
+       {std::tuple{"50", Rounding::Nearest, true}, std::tuple{"99", Rounding::Down, false},
+        std::tuple{"100", Rounding::Down, true}, std::tuple{"1", Rounding::Up, true}}) {
+    EXPECT_EQ(!CheckHaibunKingaku(amount, rounding), passes) << amount;
+  }
 }
 
 TEST(SimulationChecks, TheBetTypeChoosesTheGroups) {

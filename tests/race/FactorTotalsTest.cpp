@@ -171,6 +171,28 @@ TEST_F(FactorTotalsWorld, KisyuByTrainerOrNot) {
   }
 }
 
+// A table saved by trainer gives the card a jockey index for every finisher of the days it counted, whose jockey and
+// trainer it has a line for; and through the card's look-up by trainer, not by jockey alone, which finds no line there.
+TEST_F(FactorTotalsWorld, ATableByTrainerGivesTheCardItsJockeyIndex) {
+  const TotalsConditions conditions = Conditions(Factor::Kisyu, {.byTrainer = true});
+  const std::vector<Sjis> lines = Lines(conditions);
+  ASSERT_EQ(SaveFactorTable(box.services, tables, Factor::Kisyu, lines, {conditions, {{}, "6", "1"}}), Result::Ok);
+  TRace card(box.services, tables);
+  int finishers = 0, indexed = 0;
+  for (const standin::Race& truth : box.Races()) {
+    if (truth.date >= box.clock.Today() || truth.joCode == 83) continue;
+    card.ResetRace(RaceKey::Parse(truth.Key()));
+    card.LoadWholeRace();
+    for (int umaban = 1; umaban <= card.Tosu(); ++umaban) {
+      if (card.Member(umaban).chakujun <= 0) continue;
+      ++finishers;
+      indexed += !card.Member(umaban).ShisuOf(ShisuKind::Kisyu).value.Text().isEmpty();
+    }
+  }
+  ASSERT_GT(finishers, 0);
+  EXPECT_EQ(indexed, finishers);
+}
+
 TEST_F(FactorTotalsWorld, UmabanShowsOnlyNumbersThatRan) {
   const std::vector<Sjis> lines = Lines(Conditions(Factor::Umaban));
   const Tally expected = world.Count(6, [](const standin::Race&, const standin::Runner& runner) {

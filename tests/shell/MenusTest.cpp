@@ -156,6 +156,22 @@ TEST_F(Menus, RegisteredReferenceTimesOutliveTheDownloads) {
   EXPECT_EQ(origins(), ownRows);
 }
 
+TEST_F(Menus, AnAddedReferenceTimeRowIsScrolledIntoView) {
+  ASSERT_TRUE(program.Start());
+  Use("actKijunTimeFix", [&](QDialog& dialog) {
+    auto& grid = ControlOf<Grid>(dialog, "grdKijunTimeFix");
+    ASSERT_GT(grid.Cells().rowCount() * grid.rowHeight(0), grid.viewport()->height()) << "too few rows to scroll";
+    Type(dialog, "edtKyori", "3999");
+    ControlOf(dialog, "btnTsuika").click();
+    const QModelIndex added = grid.Cells().index(grid.Cells().rowCount() - 1, 3);
+    EXPECT_EQ(grid.currentIndex(), added);
+    EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(added)));
+    EXPECT_EQ(grid.Cells().Text(added.row(), 4), "利用者");
+    user.answers = {QMessageBox::Yes};
+    dialog.reject();
+  });
+}
+
 TEST_F(Menus, TextOutputNeedsAWholeNumber) {
   ASSERT_TRUE(program.Start("734"));
   Use("actOutputTextFile", [](QDialog& dialog) {

@@ -4,8 +4,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 
+#include "platform/System.h"
 #include "sorvane/foundation/Files.h"
 #include "standin/web/WebHost.h"
 #include "tests/shell/Program.h"
@@ -71,7 +73,13 @@ TEST_F(StartUp, EndsOffLineBeforeAnySetUp) {
 TEST_F(StartUp, EndsWithoutTheRightToWrite) {
   TfrmMain window({Path("nowhere"), {}, clock, {}});
   EXPECT_EQ(window.FormCreate(), Course::End);
-  EXPECT_THAT(user.shown, ElementsAre("血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください"));
+  if (platform::RightsAreAdministrators()) {
+    EXPECT_THAT(user.shown,
+                ElementsAre("血統ソルヴァーン Xを右クリックして「管理者として実行」で起動し直してください"));
+  } else {
+    ASSERT_THAT(user.shown, testing::SizeIs(1));
+    EXPECT_THAT(user.shown[0].toStdString(), HasSubstr("nowhere に書き込めません。\nこのフォルダに書き込めるユーザー"));
+  }
 }
 
 TEST_F(StartUp, EndsWhenTheCentralControlBreaksDown) {
@@ -201,6 +209,33 @@ TEST_F(StartUp, BadAnswersLeaveTheFilesAndTheRaceList) {
     EXPECT_EQ(ReadFile(Path("Data/SpeedKaisaiInfo.DAT")), meetings);
   }
   EXPECT_EQ(web.RequestCount(WebHost::ReferenceTimesPath), 4 * 3);
+}
+
+TEST_F(StartUp, TheWindowTakesNoInputUntilTheSplashHasGone) {
+  store.Close();
+  config.SaveConfig();
+  TfrmMain window({config.ProgramFolder, {}, clock, [](const QStringList&) { return false; }});
+  ASSERT_EQ(window.FormCreate(), Course::GoOn);
+  window.show();
+  const auto splash = [] {
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+      if (shown->objectName() == "frmSplash" && shown->isVisible()) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(splash());
+  EXPECT_FALSE(window.isEnabled());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window.isEnabled(); }, 5000));
+  EXPECT_FALSE(splash());
+}
+
+TEST_F(StartUp, KeepsTheDisplayAreaThatTheUserChose) {
+  config.RaceBrowseDispArea = "地方";
+  ASSERT_TRUE(program.Start());
+  program.End();
+  ASSERT_TRUE(program.Start());
+  program.End();
+  EXPECT_EQ(config.RaceBrowseDispArea, "地方");
 }
 
 TEST_F(StartUp, AnEmptyStoreGivesAnEmptyList) {

@@ -296,7 +296,9 @@ void TfrmBakenSimulation::btnSimulateClick() {
   plan.joken = Joken();
   // A check that throws counts as failed.
   std::optional<std::variant<CheckedJoken, JokenProblem>> checked;
-  services_.log.Attempt("馬券購入シミュレーション - 検索条件チェック", [&] { checked = CheckJoken(plan.joken); });
+  services_.log.Attempt("馬券購入シミュレーション - 検索条件チェック", [&] {
+    checked = CheckJoken(plan.joken, StakeRounding(services_.config.HaibunTekichuRitsuKubun));
+  });
   if (!checked) return;
   if (const auto* problem = std::get_if<JokenProblem>(&*checked)) {
     ShowProblem(*problem);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "sorvane/betting/ClassSimulationJoken.h"
@@ -63,7 +64,7 @@ class TfrmBakenSimulation : public ChildWindow {
   QLayout* MakeButtons();
   QLayout* MakeTotals();
   TRightEdit* Edit(const char* name, int maxLength, bool decimals = false);
-  void CheckOnExit(TRightEdit* box, std::optional<QString> (*check)(const QString&));
+  void CheckOnExit(TRightEdit* box, std::function<std::optional<QString>(const QString&)> check);
 
   void cboTohyoAreaChange();
   void KingakuRadioSelect();

@@ -10,6 +10,7 @@
 
 #include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/betting/ui/FrameChushutsuJoken.h"
+#include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ui/Controls.h"
 #include "sorvane/foundation/ui/DateRangeBox.h"
 #include "sorvane/foundation/ui/Grid.h"
@@ -39,7 +40,7 @@ TRightEdit* TfrmBakenSimulation::Edit(const char* name, int maxLength, bool deci
 }
 
 // The box keeps the focus, emptied, while its text does not pass.
-void TfrmBakenSimulation::CheckOnExit(TRightEdit* box, std::optional<QString> (*check)(const QString&)) {
+void TfrmBakenSimulation::CheckOnExit(TRightEdit* box, std::function<std::optional<QString>(const QString&)> check) {
   connect(box, &QLineEdit::editingFinished, this, [this, box, check] {
     const std::optional<QString> message = check(box->text());
     if (!message) return;
@@ -201,8 +202,10 @@ QWidget* TfrmBakenSimulation::MakeHaibun() {
   connect(radHaibunKinto_, &QRadioButton::toggled, this, &TfrmBakenSimulation::KingakuRadioSelect);
   lblHaibunKingaku_ = PlainLabel("lblHaibunKingaku", "単価：");
   edtHaibunKingaku_ = Edit("edtHaibunKingaku", 6);
-  CheckOnExit(edtHaibunKingaku_,
-              [](const QString& text) { return text.isEmpty() ? std::optional<QString>() : CheckHaibunKingaku(text); });
+  CheckOnExit(edtHaibunKingaku_, [this](const QString& text) {
+    return text.isEmpty() ? std::optional<QString>()
+                          : CheckHaibunKingaku(text, StakeRounding(services_.config.HaibunTekichuRitsuKubun));
+  });
   auto* layout = new QVBoxLayout(group);
   layout->addLayout(RowOf({radHaibunKinto_, radHaibunHaraimodoshi_, Stretch}));
   layout->addLayout(RowOf({lblHaibunKingaku_, edtHaibunKingaku_, new QLabel("円"), Stretch}));

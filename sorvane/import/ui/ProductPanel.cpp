@@ -43,7 +43,7 @@ ProductPanel::ProductPanel(QWidget* parent)
   SetTextColor(*notice, Qt::red);
   SetFont(*lblVersion_, 14, QFont::Bold);
   SetTextColor(*lblVersion_, Qt::red);
-  lblStatus_->setFixedWidth(StatusWidth);
+  lblStatus_->setMinimumWidth(StatusWidth);  // and the panel's whole width for a longer status
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(10, BannerHeight + 8, 10, 8);

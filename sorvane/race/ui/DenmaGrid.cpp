@@ -138,8 +138,10 @@ void DenmaGrid::ShowInbreed(const TRace& race, int umaban) {
   std::vector<_CIInfo> ancestors;
   std::ranges::copy_if(race.InbredAncestors(umaban), std::back_inserter(ancestors), &_CIInfo::kept);
   const int count = static_cast<int>(ancestors.size());
-  const int lines =
-      std::clamp(config_.AllInbreedRow ? count : config_.InbreedRowNum, LeastInbreedLines, TInbreed::MaxEntries);
+  // All entries take at least the room of three lines; a number of lines from the settings is kept as it is, but for
+  // one that no row could show.
+  const int lines = config_.AllInbreedRow ? std::clamp(count, LeastInbreedLines, TInbreed::MaxEntries)
+                                          : std::clamp(config_.InbreedRowNum, 1, TInbreed::MaxEntries);
   Cells().SetRichText(umaban - 1, Inbreed, InbreedCell(std::span(ancestors).first(std::min(count, lines))));
   setRowHeight(umaban - 1, lines * InbreedLineHeight + RowPadding);
 }

@@ -141,6 +141,12 @@ TEST_F(RaceCardTest, RowsAreAsHighAsTheirInbreedingLines) {
   box.config.InbreedRowNum = 5;
   list->SelectRace(0);
   EXPECT_EQ(card->MainGrid().rowHeight(0), 68);
+  // Fewer lines than the option window allows, as a settings file may hold them, are followed too.
+  box.config.InbreedRowNum = 2;
+  list->SelectRace(0);
+  EXPECT_EQ(card->MainGrid().rowHeight(0), 32);
+  for (int umaban = 1; umaban <= card->Race().Tosu(); ++umaban)
+    EXPECT_LE(Cell(umaban, DenmaGrid::Inbreed).count('%'), 2);
 
   box.config.AllInbreedRow = true;
   list->SelectRace(0);
