@@ -58,7 +58,7 @@ IpatOffice::Form ReadForm(const httplib::ContentReader& read) {
 }
 
 struct Mishap {
-  enum class Kind { Refuse, Replace, Drop };
+  enum class Kind { Refuse, Replace, Drop, Echo };
 
   Kind kind;
   int status = 200;
@@ -106,17 +106,26 @@ class IpatServer::Site {
     const auto planned = mishaps_.extract({*step, requestCounts[*step]++});
     const Mishap* mishap = planned ? &planned.mapped() : nullptr;
     QString text;
-    if (!mishap || mishap->kind != Mishap::Kind::Refuse)
-      text = office.Answer(*step, Cookie(*step, request, response), form);
+    const bool carriedOut = !mishap || mishap->kind == Mishap::Kind::Replace || mishap->kind == Mishap::Kind::Drop;
+    if (carriedOut) text = office.Answer(*step, Cookie(*step, request, response), form);
     if (mishap) {
       // Once the connection is shut down, nothing that httplib goes on to write leaves.
       if (mishap->kind == Mishap::Kind::Drop) SSL_shutdown(const_cast<SSL*>(request.ssl));
-      text = mishap->body;
+      text = mishap->kind == Mishap::Kind::Echo ? Echo(form) : mishap->body;
       response.status = mishap->status;
       if (mishap->status / 100 == 3) response.set_header("Location", request.path);
     }
     // httplib compresses text types for a client that accepts it.
     response.set_content(platform::WideToCodePage(platform::EucJp, text), "text/html; charset=EUC-JP");
+  }
+
+  // A refusal whose message repeats what it was sent, spelled so that only a decoding reader sees it.
+  static QString Echo(IpatOffice::Form& form) {
+    QStringList parts;
+    for (const char* name : {"inetid", "u"}) {
+      for (const QString& spelling : EscapedSpellings(QString::fromStdString(form[name]))) parts << spelling;
+    }
+    return R"({"erc":"900","erm":"送信内容 )" + parts.join(' ') + R"("})";
   }
 
   std::string Cookie(IpatStep step, const httplib::Request& request, httplib::Response& response) {
@@ -181,5 +190,17 @@ void IpatServer::ReplaceReply(IpatStep step, int status, const QString& body, in
 }
 
 void IpatServer::DropConnection(IpatStep step, int skip) { site_->Plan(step, skip, {Mishap::Kind::Drop}); }
+
+void IpatServer::EchoSecretsEscaped(IpatStep step, int skip) { site_->Plan(step, skip, {Mishap::Kind::Echo}); }
+
+QStringList IpatServer::EscapedSpellings(const QString& text) {
+  QString escaped, referenced, hex;
+  for (const QChar character : text) {
+    escaped += QString::asprintf("\\u%04X", character.unicode());
+    referenced += QString::asprintf("&#%d;", character.unicode());
+    hex += QString::asprintf("&#x%x;", character.unicode());
+  }
+  return {escaped, referenced, hex};
+}
 
 }  // namespace standin

@@ -46,6 +46,13 @@ class IpatServer {
   // The request is carried out, and the connection closed without a byte of reply.
   void DropConnection(IpatStep step, int skip = 0);
 
+  // The request is not carried out, and refused with a message that echoes the request's account code and its
+  // value "u" (the three codes at log-in, the session afterwards) in JSON escapes and HTML character references.
+  void EchoSecretsEscaped(IpatStep step, int skip = 0);
+
+  // The spellings that EchoSecretsEscaped uses for `text`.
+  static QStringList EscapedSpellings(const QString& text);
+
  private:
   class Site;
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QDirIterator>
+
+#include "sorvane/foundation/Files.h"
 #include "tests/betting/ui/BettingFixture.h"
 
 namespace sorvane {
@@ -90,6 +93,33 @@ TEST_F(TruthfulVoteTest, TheAnswerToTheOrderIsLost) {
   EXPECT_EQ(DayLog().count("購入されたか不明な買い目 : "), 3);
   EXPECT_TRUE(NamesAll(DayLog(), listed));
   EXPECT_TRUE(DayLog().contains("エラー : -3317899"));
+}
+
+// The service echoes the codes at the log-in and the session at the order, escaped; neither reaches a file or a box.
+TEST_F(TruthfulVoteTest, NoFileHoldsASecretThatTheServiceEchoedEscaped) {
+  ipat.server.EchoSecretsEscaped(IpatStep::Login);
+  VoteThreeLines();
+  ipat.server.EchoSecretsEscaped(IpatStep::Execute);
+  VoteThreeLines();
+  EXPECT_EQ(NewlySold(central), QStringList());
+
+  ASSERT_TRUE(config.SaveConfig());
+  QString written = LogText() + IpatDesk::SavedLog() + Told() + ipat.boxes.shown.join('\n');
+  // The record store is left out: four digits of a PIN turn up in racing data by chance.
+  written += ReadFile(Path("sorvane.ini")).ToText();
+  for (const QString& folder : {Path("Log"), Path("TohyoLog"), Path("Temp"), qEnvironmentVariable("XDG_CONFIG_HOME")}) {
+    for (QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+      written += ReadFile(files.next()).ToText();
+  }
+  ASSERT_TRUE(written.contains("送信内容"));
+  const standin::IpatAccount account = ipat.server.Account();
+  for (const std::string& code :
+       {account.inetId, account.kanyushaNo, account.anshoNo, account.parsNo, std::string(standin::IpatTicketPrefix)}) {
+    const QString plain = QString::fromStdString(code);
+    const QStringList spellings = standin::IpatServer::EscapedSpellings(plain) << plain;
+    for (const QString& spelling : spellings)
+      EXPECT_FALSE(written.contains(spelling, Qt::CaseInsensitive)) << spelling.toStdString();
+  }
 }
 
 }  // namespace
