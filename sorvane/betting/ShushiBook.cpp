@@ -114,7 +114,13 @@ double ShushiTotals::RecoveryRate() const {
 ShushiBook::ShushiBook(Services services, QString folder) : services_(services), folder_(std::move(folder)) {}
 
 ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<DetailCondition>& condition) {
-  (void)ReorganizeBetLogs(folder_, services_.log);
+  // The lines that come in are judged on their way into the day files, which are so written once.
+  (void)ReorganizeBetLogs(folder_, services_.log, [this](std::vector<Sjis>& lines) {
+    for (Sjis& line : lines) {
+      QStringList fields = SplitCommaList(line.ToText());
+      if (JudgeFields(fields)) line = Sjis::FromText(JoinCommaList(fields));
+    }
+  });
   std::vector<const BookLine*> lines;
   Pass pass;
   for (int year = range.first.year(); year <= range.last.year(); ++year) {
@@ -231,6 +237,8 @@ QString ShushiBook::JudgeTohyoLine(const QString& line) {
 bool ShushiBook::JudgeFields(QStringList& line) {
   try {
     if (!IsSound(line)) return false;
+    // A line judged already, the most common one, is looked at without a copy.
+    if (line.size() >= DayFileField::Count && std::as_const(line)[Judged] == "1") return false;
     // Changed on a copy, so that a line that fails stays as it was.
     QStringList fields = line;
     while (fields.size() < DayFileField::Count) fields << "0";
