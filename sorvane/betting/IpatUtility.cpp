@@ -63,7 +63,7 @@ using DayFileLines = std::map<QString, std::vector<MovedLine>>;
 // Puts the next version of the day file, with those of `lines` whose origin it does not hold yet after its own, in
 // the batch; nothing when it holds them all.
 void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, DiskBatch& batch,
-                  const std::function<void(std::vector<Sjis>& lines)>& prepare) {
+                  const DayFilePreparer& prepare) {
   std::vector<Sjis> kept = FileExists(path) ? ReadLines(path) : std::vector<Sjis>();
   std::set<QString> origins;
   for (const Sjis& line : kept) origins.insert(OriginOf(SplitCommaList(line.ToText())));
@@ -71,7 +71,7 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   for (const MovedLine& line : lines)
     if (!origins.contains(line.origin)) kept.push_back(line.text);
   if (kept.size() == before) return;
-  if (prepare) prepare(kept);
+  if (prepare) prepare(path, kept);
   EnsureFolder(QFileInfo(path).path());
   const Sjis bytes = JoinLines(kept);
   QFile file(NextVersionOf(path));
@@ -117,8 +117,7 @@ QString DayFilePath(const QString& folder, DayFileKind kind, const QString& race
 
 Result ReorganizeBetLogs(const QString& folder, TErrorLog& log) { return ReorganizeBetLogs(folder, log, {}); }
 
-Result ReorganizeBetLogs(const QString& folder, TErrorLog& log,
-                         const std::function<void(std::vector<Sjis>& lines)>& prepare) {
+Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePreparer& prepare) {
   try {
     if (!QDir(folder).exists()) return Result::Ok;
     // All day files go to disk together, one wait for the disk instead of one for each, and only then are the raw
