@@ -52,8 +52,8 @@ Figures MeasureBackTest(Decade& decade) {
   };
   Work theirs;
   const double millisecondsPerRace = 1000.0 / races.size();
-  const Figures figures{millisecondsPerRace * BestSeconds(backTest),
-                        millisecondsPerRace * BestSeconds([&] { theirs = FetchAll(peer, races); }), "ms"};
+  const Figures seconds = BestInTurns(backTest, [&] { theirs = FetchAll(peer, races); });
+  const Figures figures{millisecondsPerRace * seconds.ours, millisecondsPerRace * seconds.peer, "ms"};
   Require(simulation.RaceList().size() == races.size() && theirs.pricedRaces > 0,
           "the two sides did not read the same");
   const SimulationCounts& bought = simulation.RunCounts();
@@ -66,7 +66,7 @@ Figures MeasureBackTest(Decade& decade) {
   return figures;
 }
 
-const Case BackTest("back-test", 1.5, MeasureBackTest);
+const Case BackTest("back-test", 0.4, MeasureBackTest);
 
 }  // namespace
 }  // namespace bench

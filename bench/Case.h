@@ -41,14 +41,8 @@ double Seconds(const auto& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The shortest of three runs, which is the one least disturbed by the rest of the machine.
-double BestSeconds(const auto& work) {
-  double best = std::numeric_limits<double>::infinity();
-  for (int run = 0; run < 3; ++run) best = std::min(best, Seconds(work));
-  return best;
-}
-
-// The best of three runs of each side, taken in turns so that a busy spell of the machine meets both. `prepare`, which
+// The best of three runs of each side, the shortest being the one least disturbed by the rest of the machine. They are
+// taken in turns, so that a busy spell meets both. `prepare`, which
 // is not timed, runs before each run of either side.
 Figures BestInTurns(const auto& ours, const auto& peer, const auto& prepare, const char* unit = "s") {
   Figures best{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), unit};

@@ -77,13 +77,13 @@ Figures MeasureJockeyTotals(Decade& decade) {
     ProgressMonitor unwatched;
     if (totals.Run(Conditions, unwatched) == Result::Ok) ours = totals.Lines();
   };
-  const Figures figures{BestSeconds(total), BestSeconds([&] { theirs = GroupBy(peer); })};
+  const Figures figures = BestInTurns(total, [&] { theirs = GroupBy(peer); });
   peer.Execute("DROP TABLE races; DROP TABLE runners");
   if (ours.empty() || TotalsOf(ours) != theirs) throw std::runtime_error("jockey-totals: the two sides differ");
   return figures;
 }
 
-const Case JockeyTotals("jockey-totals", 0.5, MeasureJockeyTotals);
+const Case JockeyTotals("jockey-totals", 0.35, MeasureJockeyTotals);
 
 }  // namespace
 }  // namespace bench

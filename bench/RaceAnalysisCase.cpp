@@ -57,8 +57,9 @@ Figures MeasureRaceAnalysis(Decade& decade) {
 
   Work ours, theirs;
   const double millisecondsPerRace = 1000.0 / races.size();
-  const Figures figures{millisecondsPerRace * BestSeconds([&] { ours = AnalyzeAll(services, races, tables); }),
-                        millisecondsPerRace * BestSeconds([&] { theirs = FetchAll(peer, races); }), "ms"};
+  const Figures seconds =
+      BestInTurns([&] { ours = AnalyzeAll(services, races, tables); }, [&] { theirs = FetchAll(peer, races); });
+  const Figures figures{millisecondsPerRace * seconds.ours, millisecondsPerRace * seconds.peer, "ms"};
   Require(ours == theirs && ours.pastRuns > 0 && ours.pricedRaces > 0, "the two sides did not read the same");
   return figures;
 }

@@ -111,6 +111,14 @@ TBakenSimulation::TBakenSimulation(Services services, const ReferenceTables& tab
 
 TBakenSimulation::~TBakenSimulation() = default;
 
+bool TBakenSimulation::UsesWinOdds(const _SimulationJokenRec& joken) {
+  const auto given = [](const TextRange& range) { return !range.from.isEmpty() || !range.to.isEmpty(); };
+  return std::ranges::any_of(joken.NinkiOdds, given) ||
+         std::ranges::any_of(joken.Umas, [&](const _SimulationJokenRec::Uma& uma) {
+           return given(uma.TanshoNinki) || given(uma.TanshoOdds);
+         });
+}
+
 bool TBakenSimulation::IsNinkiInRange(int ninki, const TextRange& range) {
   if (range.from.isEmpty() && range.to.isEmpty()) return true;
   return ninki != 0 && ToInt(range.from, 1) <= ninki && ninki <= ToInt(range.to, 18);
@@ -157,6 +165,7 @@ bool TBakenSimulation::RunSimulation(const SimulationPlan& plan) {
   totals_.reset();
   monitor_.SetMax(static_cast<int>(raceList_.size()));
   blendLines_ = Sjis::FromText(services_.config.BlendRatioText());
+  usesWinOdds_ = UsesWinOdds(plan.joken);
 
   for (const IndexLine& line : raceList_) {
     monitor_.StepBy(1);
@@ -202,7 +211,8 @@ bool TBakenSimulation::RunRace(const SimulationPlan& plan, const IndexLine& line
   WriteRaceLog();
   const Kakeshiki type = plan.checked.type;
   if (race_->LoadOddsOfType(type) == Result::Failure) return false;
-  if (type != Kakeshiki::Tansho && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure) return false;
+  if (type != Kakeshiki::Tansho && usesWinOdds_ && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure)
+    return false;
   if (!CheckNinkiOdds(plan)) return true;
   ++passedRaces_;
 

@@ -62,7 +62,8 @@ using DayFileLines = std::map<QString, std::vector<MovedLine>>;
 
 // Puts the next version of the day file, with those of `lines` whose origin it does not hold yet after its own, in
 // the batch; nothing when it holds them all.
-void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, DiskBatch& batch) {
+void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, DiskBatch& batch,
+                  const DayFilePreparer& prepare) {
   std::vector<Sjis> kept = FileExists(path) ? ReadLines(path) : std::vector<Sjis>();
   std::set<QString> origins;
   for (const Sjis& line : kept) origins.insert(OriginOf(SplitCommaList(line.ToText())));
@@ -70,6 +71,7 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   for (const MovedLine& line : lines)
     if (!origins.contains(line.origin)) kept.push_back(line.text);
   if (kept.size() == before) return;
+  if (prepare) prepare(path, kept);
   EnsureFolder(QFileInfo(path).path());
   const Sjis bytes = JoinLines(kept);
   QFile file(NextVersionOf(path));
@@ -113,7 +115,9 @@ QString DayFilePath(const QString& folder, DayFileKind kind, const QString& race
   return folder + '/' + raceDate.left(4) + '/' + raceDate.mid(4, 2) + '/' + DayFilePrefix(kind) + raceDate + ".txt";
 }
 
-Result ReorganizeBetLogs(const QString& folder, TErrorLog& log) {
+Result ReorganizeBetLogs(const QString& folder, TErrorLog& log) { return ReorganizeBetLogs(folder, log, {}); }
+
+Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePreparer& prepare) {
   try {
     if (!QDir(folder).exists()) return Result::Ok;
     // All day files go to disk together, one wait for the disk instead of one for each, and only then are the raw
@@ -122,7 +126,7 @@ Result ReorganizeBetLogs(const QString& folder, TErrorLog& log) {
     DayFileLines byDayFile;
     for (const QString& name : claimed) TakeRawLog(folder, name, log, byDayFile);
     DiskBatch batch;
-    for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved, batch);
+    for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved, batch, prepare);
     batch.Commit();
     for (const QString& name : claimed) {
       if (!QFile::remove(folder + '/' + name)) throw FileError(folder + '/' + name, "削除できません");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <QString>
 
 #include "sorvane/betting/BetLog.h"
@@ -45,6 +48,10 @@ QString DayFilePrefix(DayFileKind kind);
 // and two equal lines that were both bought stay two. Day files are replaced whole, never changed in place.
 // Result Ok, or Exception when a file failed; nothing is logged then, and the next run tries again.
 Result ReorganizeBetLogs(const QString& folder, TErrorLog& log);
+// The same, but `prepare` may change the lines of each day file that the move writes, the day file's own and the
+// moved ones, before they are written. It keeps every line in its place. It is given the day file's path.
+using DayFilePreparer = std::function<void(const QString& path, std::vector<Sjis>& lines)>;
+Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePreparer& prepare);
 
 // The selected numbers of each leg, joined by ","; the legs joined by ">" for 馬単 and ３連単, else by "-". Empty legs
 // after the first are left out: "3>7", "1,3,5", "2-4,6-8,10".

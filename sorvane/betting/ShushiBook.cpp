@@ -114,7 +114,22 @@ double ShushiTotals::RecoveryRate() const {
 ShushiBook::ShushiBook(Services services, QString folder) : services_(services), folder_(std::move(folder)) {}
 
 ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<DetailCondition>& condition) {
-  (void)ReorganizeBetLogs(folder_, services_.log);
+  // The lines that come in are judged on their way into the day files, which are so written once.
+  // What is read of them there is kept as what the search would read of them again.
+  std::map<QString, DayFile> moved;
+  const Result move = ReorganizeBetLogs(folder_, services_.log, [&](const QString& path, std::vector<Sjis>& lines) {
+    DayFile& day = moved[path];
+    day = {};
+    for (Sjis& line : lines) ReadLine(line, day);
+  });
+  if (move == Result::Ok) {
+    for (auto& [path, day] : moved) {
+      if (const std::optional<DayFile> stamp = StampOf(path)) {
+        Settle(day, *stamp);
+        dayFiles_[path] = std::move(day);
+      }
+    }
+  }
   std::vector<const BookLine*> lines;
   Pass pass;
   for (int year = range.first.year(); year <= range.last.year(); ++year) {
@@ -182,17 +197,7 @@ const ShushiBook::DayFile& ShushiBook::LoadShushiDay(const QString& path, Pass& 
     day = {};
     std::vector<Sjis> lines = ReadLines(path);
     bool changed = false;
-    for (Sjis& line : lines) {
-      QStringList fields = SplitCommaList(line.ToText());
-      if (JudgeFields(fields)) {
-        line = Sjis::FromText(JoinCommaList(fields));
-        changed = true;
-      }
-      if (fields.size() <= RaceNo) continue;
-      QString raceTag = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
-      if (std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields)))
-        day.lines.push_back({std::move(raceTag), *std::move(detail)});
-    }
+    for (Sjis& line : lines) changed |= ReadLine(line, day);
     if (changed) {
       // Kept once the file is on disk as it was judged; till then the next search reads it again.
       WriteNextVersion(path, JoinLines(lines));
@@ -205,6 +210,17 @@ const ShushiBook::DayFile& ShushiBook::LoadShushiDay(const QString& path, Pass& 
     services_.log.LogError(Result::Exception, "投票履歴 - 投票履歴データ読込", DescribeException(error));
   }
   return day;
+}
+
+bool ShushiBook::ReadLine(Sjis& line, DayFile& day) {
+  QStringList fields = SplitCommaList(line.ToText());
+  const bool changed = JudgeFields(fields);
+  if (changed) line = Sjis::FromText(JoinCommaList(fields));
+  if (fields.size() <= RaceNo) return changed;
+  QString raceTag = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
+  if (std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields)))
+    day.lines.push_back({std::move(raceTag), *std::move(detail)});
+  return changed;
 }
 
 std::optional<ShushiBook::DayFile> ShushiBook::StampOf(const QString& path) {
@@ -231,6 +247,8 @@ QString ShushiBook::JudgeTohyoLine(const QString& line) {
 bool ShushiBook::JudgeFields(QStringList& line) {
   try {
     if (!IsSound(line)) return false;
+    // A line judged already, the most common one, is looked at without a copy.
+    if (line.size() >= DayFileField::Count && std::as_const(line)[Judged] == "1") return false;
     // Changed on a copy, so that a line that fails stays as it was.
     QStringList fields = line;
     while (fields.size() < DayFileField::Count) fields << "0";

@@ -139,6 +139,8 @@ class ShushiBook {
   void LoadShushiMonth(int year, int month, const DateRange& range, std::vector<const BookLine*>& lines, Pass& pass);
   // The day file's sound lines, judged; what was kept of it when it is as it was then and settled.
   const DayFile& LoadShushiDay(const QString& path, Pass& pass);
+  // Judges the line of a day file, and adds it to the day's sound lines. Tells whether judging changed it.
+  bool ReadLine(Sjis& line, DayFile& day);
   // The file's time and size; nothing when there is no such file.
   static std::optional<DayFile> StampOf(const QString& path);
   static void Settle(DayFile& day, const DayFile& stamp);

@@ -12,6 +12,8 @@
 #include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/Monitor.h"
 #include "sorvane/foundation/Numbers.h"
+#include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/race/FactorTable.h"
 #include "sorvane/race/InbreedKeys.h"
 #include "sorvane/race/ReferenceLayouts.h"
 
@@ -31,14 +33,46 @@ bool IsKnown(const Ancestor& ancestor) {
 
 Sjis Filled(SjisView text, Field field) { return text + Sjis(field.length - text.size(), ' '); }
 
+// The runners of 騎手 and 馬番 are told apart by their entries alone.
+bool CountsEntriesOnly(Factor factor) { return factor == Factor::Kisyu || factor == Factor::Umaban; }
+
+// What those two read of an entry: a few fields of its record, in place.
+struct EntryFields {
+  int chakujun = 0;
+  int kisyuCode = 0;
+  int trainerCode = 0;
+  SjisView kisyuName;
+  SjisView trainerName;
+};
+
+EntryFields ReadEntryFields(SjisView record) {
+  const bool hasResults = record.Byte(SE::DataKubun) >= '3';
+  return {.chakujun = hasResults ? record[SE::Chakujun].ToInt() : 0,
+          .kisyuCode = record[SE::KisyuCode].ToInt(),
+          .trainerCode = record[SE::TrainerCode].ToInt(),
+          .kisyuName = record[SE::KisyuName],
+          .trainerName = record[SE::TrainerName]};
+}
+
 }  // namespace
+
+// Counts a runner in the line whose key is the course and `parts`. Only a new line asks for its `names`.
+void FactorTotals::Count(SjisView course, std::initializer_list<SjisView> parts, bool hit, const auto& names) {
+  InlineSjis<InbreedLine::Score.Offset()> key(course);
+  for (const SjisView part : parts) key += part;
+  auto found = totals_.find(key.View());
+  if (found == totals_.end()) found = totals_.emplace(Sjis(key), Total{.names = names()}).first;
+  Total& total = found->second;
+  ++total.runs;
+  if (hit) ++total.hits;
+}
 
 // Counts the runners of the race in hand. The factors differ only in what they load for the race and in the lines
 // that a runner counts in.
 class FactorTotals::Tally {
  public:
   explicit Tally(FactorTotals& owner)
-      : totals_(owner.totals_),
+      : owner_(owner),
         race_(owner.race_),
         options_(owner.conditions_.options),
         course_(race_.GetCourseKey()),
@@ -99,18 +133,11 @@ class FactorTotals::Tally {
           [&] { return member.kisyuName.View() + (options_.byTrainer ? member.trainerName.View() : SjisView()); });
   }
 
-  // Counts the runner in the line whose key is the course and `parts`. Only a new line asks for its `names`.
   void Count(int umaban, std::initializer_list<SjisView> parts, const auto& names) {
-    InlineSjis<InbreedLine::Score.Offset()> key(course_);
-    for (const SjisView part : parts) key += part;
-    auto found = totals_.find(key.View());
-    if (found == totals_.end()) found = totals_.emplace(Sjis(key), Total{.names = names()}).first;
-    Total& total = found->second;
-    ++total.runs;
-    if (race_.Member(umaban).chakujun <= threshold_) ++total.hits;
+    owner_.Count(course_, parts, race_.Member(umaban).chakujun <= threshold_, names);
   }
 
-  decltype(FactorTotals::totals_)& totals_;
+  FactorTotals& owner_;
   TRace& race_;
   const FactorOptions& options_;
   const Sjis course_;
@@ -158,6 +185,11 @@ Result FactorTotals::Run(const TotalsConditions& conditions, ProgressMonitor& mo
   timer.start();
   int races = 0;
   Sjis shownDate;
+  // The entries of all races, which come by race as the races do, in one pass over their index.
+  const std::vector<IndexLine> entries = CountsEntriesOnly(conditions.factor)
+                                             ? services_.store.ListIndex(RecordKind::SD, DateKey(first), DateKey(last))
+                                             : std::vector<IndexLine>();
+  auto entry = entries.begin();
   for (const IndexLine& line : services_.store.ListIndex(RecordKind::RA, DateKey(first), DateKey(last))) {
     if (monitor.ShouldStop()) return Result::Cancelled;
     if (!IsTotalledJo(line[RaceLine::JoCode].ToInt())) continue;
@@ -166,7 +198,15 @@ Result FactorTotals::Run(const TotalsConditions& conditions, ProgressMonitor& mo
       monitor.SetPosition(first.daysTo(DateOfKey(shownDate)));
       monitor.SetSubMessage(ShortDateText(DateOfKey(shownDate)));
     }
-    CountRace(line);
+    if (CountsEntriesOnly(conditions.factor)) {
+      const SjisView race = line[RaceLine::RaceKey];
+      while (entry != entries.end() && (*entry)[SDLine::RaceKey] < race) ++entry;
+      const auto first = entry;
+      while (entry != entries.end() && (*entry)[SDLine::RaceKey] == race) ++entry;
+      CountEntries(line, {first, entry});
+    } else {
+      CountRace(line);
+    }
     if (++races % RacesPerTimingLine == 0) {
       services_.log.AddTagged(Format("予想ファクター集計 %d", static_cast<int>(conditions.factor)),
                               Format("%dR %s msec %s", races, FormatThousands(timer.restart()), shownDate));
@@ -181,6 +221,50 @@ void FactorTotals::CountRace(const IndexLine& line) {
   race_.ResetRace(RaceKey::Parse(line.Text()));
   if (race_.LoadRaceInfoByRecord(line) != Result::Ok || race_.LoadDenmaSummary() != Result::Ok) return;
   Tally(*this).CountRunners(conditions_.factor);
+}
+
+// As CountRace with TRace's loading, but reading only the race's course and runner count and the fields of the
+// entries that the factor needs, each record once.
+void FactorTotals::CountEntries(const IndexLine& line, std::span<const IndexLine> entries) try {
+  if (entries.empty()) return;
+  const Record race = services_.store.Read(line);
+  const int joCode = race ? race[RA::JoCode].ToInt() : 0;
+  if (joCode == 0) return;
+  const int tosu = std::clamp(race[RA::TorokuTosu].ToInt(), 0, MaxRunners);
+  const int trackCode = AdjustTrackCode(joCode, race[RA::TrackCode].ToInt(), race[RA::Date]);
+  const Sjis course = CourseKey(line[RaceLine::JoCode].ToInt(), trackCode, race[RA::Kyori].ToInt());
+
+  // As the entries of a race card: an undrawn one is passed over, and a number drawn twice keeps its last horse.
+  const std::vector<Record> records = services_.store.ReadEach(entries);
+  std::array<EntryFields, MaxRunners> runners{};
+  int count = 0;
+  for (const Record& record : records) {
+    if (!record) break;
+    const int umaban = record[SE::Umaban].ToInt();
+    if (umaban < 1 || umaban > MaxRunners) continue;
+    runners[umaban - 1] = ReadEntryFields(record);
+    ++count;
+  }
+  if (count != tosu) return;
+
+  const int threshold = HitThreshold(tosu, conditions_.divisor);
+  const FactorOptions& options = conditions_.options;
+  for (int umaban = 1; umaban <= tosu; ++umaban) {
+    const EntryFields& runner = runners[umaban - 1];
+    if (runner.chakujun <= 0) continue;
+    const bool hit = runner.chakujun <= threshold;
+    if (conditions_.factor == Factor::Umaban) {
+      Count(course, {Sjis::FromNumber(umaban, UmabanLine::Umaban.length)}, hit, [] { return Sjis(); });
+      continue;
+    }
+    if (runner.kisyuCode <= 0 || (options.byTrainer && runner.trainerCode <= 0)) continue;
+    Count(course,
+          {Sjis::FromNumber(runner.kisyuCode, KisyuLine::KisyuCode.length),
+           Sjis::FromNumber(options.byTrainer ? runner.trainerCode : 0, KisyuLine::TrainerCode.length)},
+          hit, [&] { return runner.kisyuName + (options.byTrainer ? runner.trainerName : SjisView()); });
+  }
+} catch (const std::exception& error) {
+  services_.log.LogError(Result::Exception, "予想ファクター集計 - 出馬表情報読込", DescribeException(error));
 }
 
 std::vector<Sjis> FactorTotals::Lines() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -60,6 +61,8 @@ class FactorTotals {
   class Tally;
 
   void CountRace(const IndexLine& line);
+  void CountEntries(const IndexLine& line, std::span<const IndexLine> entries);
+  void Count(SjisView course, std::initializer_list<SjisView> parts, bool hit, const auto& names);
 
   Services services_;
   TRace race_;

@@ -171,6 +171,34 @@ TEST_F(BakenSimulationTest, TheVenueObihiroTakesTheBaneiRaces) {
   for (const IndexLine& line : simulation.RaceList()) EXPECT_EQ((line.Text()[Field{9, 2}].ToInt()), 83);
 }
 
+// A condition on the win odds of a place reads them also for another bet type.
+TEST_F(BakenSimulationTest, AQuinellaOfTheFavouriteWithTheBestRankedReadsTheWinOdds) {
+  SimulationPlan plan = Plan(Kakeshiki::Umaren, HaibunType::Kinto, "100", ShukeiTanni::Total);
+  plan.joken.Umas[0].TanshoNinki = {"1", "1"};
+  plan.joken.Umas[1].Rank = {"", "3"};
+  const Expected expected = Work(
+      Kakeshiki::Umaren,
+      [](const TRace& card, const standin::Race&) {
+        NumberSet favourites, best;
+        for (int umaban = 1; umaban <= card.Tosu(); ++umaban)
+          favourites.Set(umaban, card.OddsCell(Kakeshiki::Tansho, {umaban}).ninki == 1);
+        for (const int umaban : BestRanked(card, 3)) best.Set(umaban);
+        std::vector<Kumiban> pairs;
+        for (int a = 1; a <= card.Tosu(); ++a) {
+          for (int b = a + 1; b <= card.Tosu(); ++b) {
+            if ((favourites.Has(a) && best.Has(b)) || (favourites.Has(b) && best.Has(a))) pairs.push_back({a, b});
+          }
+        }
+        return pairs;
+      },
+      [](int) { return Yen{100}; });
+  ASSERT_GT(expected.counts.hits, 0);
+
+  ASSERT_TRUE(simulation.MakeRaceList(plan));
+  ASSERT_TRUE(simulation.RunSimulation(plan));
+  ExpectCounts(simulation.RunCounts(), expected.counts);
+}
+
 TEST_F(BakenSimulationTest, AnEqualPayoutOnTheFavouriteStakesTheWholeAmountOnIt) {
   const SimulationPlan plan = [&] {
     SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Haraimodoshi, "1000", ShukeiTanni::Race);

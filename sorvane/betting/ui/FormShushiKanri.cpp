@@ -289,15 +289,20 @@ void TfrmShushiKanri::btnKensakuClick() {
 }
 
 void TfrmShushiKanri::ShowRaceGrid() {
-  std::vector<QStringList> rows;
-  rows.reserve(result_.races.size());
-  for (const _RaceBetInfo& race : result_.races) {
-    rows.push_back({ShortDateText(DateOfKey(Sjis::FromText(race.raceDate))), JoCodeToName(race.joCode.toInt()),
-                    QString::number(race.raceNo), QString::number(race.betLines), QString::number(race.combinations),
-                    Money(race.purchase), race.hit ? "有" : "", Money(race.payout), Money(race.refund),
-                    Money(race.Balance())});
-  }
-  grdRace_->Cells().SetRows(rows);
+  // Years of bets make tens of thousands of rows: each gets its texts when it is first shown.
+  grdRace_->Cells().SetRows(static_cast<int>(result_.races.size()), [this](int row) -> QStringList {
+    const _RaceBetInfo& race = result_.races.at(row);
+    return {ShortDateText(DateOfKey(Sjis::FromText(race.raceDate))),
+            JoCodeToName(race.joCode.toInt()),
+            QString::number(race.raceNo),
+            QString::number(race.betLines),
+            QString::number(race.combinations),
+            Money(race.purchase),
+            race.hit ? "有" : "",
+            Money(race.payout),
+            Money(race.refund),
+            Money(race.Balance())};
+  });
   grdRace_->selectRow(0);
   ShowDetailGrid(result_.races.front());
   ShowTotals();

@@ -59,6 +59,11 @@ class IndexedFiles {
   void ReopenDataFiles() { data_.reset(); }
   // Makes the index and the counts from the data files, unless the monitor stops it.
   void Rebuild(RunMonitor& monitor);
+  // The same in two steps, so that the indexes of several kinds wait for the disk once. The first makes them and puts
+  // them in `batch`, and answers false after a stop. Once the batch is committed, the second switches the flag off;
+  // the caller saves the flags.
+  [[nodiscard]] bool Rebuild(RunMonitor& monitor, DiskBatch& batch);
+  void EndRebuild();
 
  private:
   enum class State {
@@ -122,6 +127,8 @@ class IndexedFiles {
   void MakeStale();
   void Sort(SjisView group, Monitor& monitor, DiskBatch* batch = nullptr);
   void MakeIndex(RunMonitor& monitor);
+  bool WriteIndexOf(RunMonitor& monitor, DiskBatch& batch);
+  void OpenRebuilt();
   bool WriteIndexAnew(RunMonitor& monitor);
   bool AppendLinesOf(SjisView group, RecordFile& data, RecordFile& index, RunMonitor& monitor);
   QString IndexPath() const;

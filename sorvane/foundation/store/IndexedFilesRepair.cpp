@@ -50,6 +50,17 @@ void IndexedFiles::Rebuild(RunMonitor& monitor) {
   Guarded([&] { MakeIndex(monitor); });
 }
 
+bool IndexedFiles::Rebuild(RunMonitor& monitor, DiskBatch& batch) {
+  return Guarded([&] { return WriteIndexOf(monitor, batch); });
+}
+
+void IndexedFiles::EndRebuild() {
+  Guarded([&] {
+    Flag() = flagSaved_ = false;
+    OpenRebuilt();
+  });
+}
+
 void IndexedFiles::OpenIndex() {
   if (Flag() || !context_.refuge.FilesOf(kind_).empty()) return MakeStale();
   auto index = std::make_unique<IndexFile>(kind_, IndexPath(), context_.addressSpace);
@@ -196,26 +207,35 @@ void IndexedFiles::Sort(SjisView group, Monitor& monitor, DiskBatch* batch) {
 }
 
 void IndexedFiles::MakeIndex(RunMonitor& monitor) {
+  DiskBatch batch;
+  if (!WriteIndexOf(monitor, batch)) return;
+  batch.Commit();
+  Flag() = flagSaved_ = false;
+  context_.SaveFlags();
+  OpenRebuilt();
+}
+
+bool IndexedFiles::WriteIndexOf(RunMonitor& monitor, DiskBatch& batch) {
   MakeStale();
   WriteData();
   const std::vector<DataFile> unsorted = context_.refuge.FilesOf(kind_);
   for (const DataFile& file : unsorted) Sort(file.group, monitor);
   if (!unsorted.empty()) context_.refuge.SaveSortRefuge();
 
-  if (!WriteIndexAnew(monitor)) return;
+  if (!WriteIndexAnew(monitor)) return false;
   if (FileSizeOf(IndexPath()) / layout_.Width() != RecordCount()) {
     // Keys are repeated in files that nobody listed. Only their sort knows which record to keep.
     for (const auto& [group, path] : DataFiles()) Sort(group, monitor);
-    if (!WriteIndexAnew(monitor)) return;
+    if (!WriteIndexAnew(monitor)) return false;
   }
   SaveMaxRow();
 
-  DiskBatch batch;
   batch.AddWritten(IndexPath());
   for (const auto& [group, file] : Data()) batch.AddWritten(file->Path());
-  batch.Commit();
-  Flag() = flagSaved_ = false;
-  context_.SaveFlags();
+  return true;
+}
+
+void IndexedFiles::OpenRebuilt() {
   index_ = std::make_unique<IndexFile>(kind_, IndexPath(), context_.addressSpace);
   state_ = State::Ready;
   rebuilt_ = true;

@@ -8,6 +8,7 @@ void GridModel::SetColumns(std::vector<GridColumn> columns) {
   beginResetModel();
   columns_ = std::move(columns);
   rows_.clear();
+  rowTexts_ = nullptr;
   endResetModel();
 }
 
@@ -20,19 +21,41 @@ void GridModel::ResetRows(int count) { SetRows(std::vector<QStringList>(count));
 
 // Rows are removed and inserted rather than reset, so that the view keeps its column widths and sideways scrolling.
 void GridModel::SetRows(const std::vector<QStringList>& rows) {
-  if (!rows_.empty()) {
-    beginRemoveRows({}, 0, rowCount() - 1);
-    rows_.clear();
-    endRemoveRows();
-  }
+  RemoveRows();
   if (rows.empty()) return;
   beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
   for (const QStringList& texts : rows) rows_.push_back(MakeRow(texts));
   endInsertRows();
 }
 
+void GridModel::SetRows(int count, RowTexts texts) {
+  RemoveRows();
+  if (count <= 0) return;
+  beginInsertRows({}, 0, count - 1);
+  rowTexts_ = std::move(texts);
+  rows_.resize(static_cast<std::size_t>(count));
+  endInsertRows();
+}
+
+void GridModel::RemoveRows() {
+  if (!rows_.empty()) {
+    beginRemoveRows({}, 0, rowCount() - 1);
+    rows_.clear();
+    endRemoveRows();
+  }
+  rowTexts_ = nullptr;
+}
+
+GridModel::Row& GridModel::RowAt(int row) const {
+  Row& cells = rows_.at(row);
+  if (cells.empty() && rowTexts_) cells = MakeRow(rowTexts_(row));
+  return cells;
+}
+
 void GridModel::AppendRow(const QStringList& texts) {
   beginInsertRows({}, rowCount(), rowCount());
+  for (int row = 0; row < rowCount(); ++row) RowAt(row);
+  rowTexts_ = nullptr;
   rows_.push_back(MakeRow(texts));
   endInsertRows();
 }
@@ -44,14 +67,14 @@ GridModel::Row GridModel::MakeRow(const QStringList& texts) const {
 }
 
 void GridModel::SetText(int row, int column, const QString& text) {
-  Cell& cell = rows_.at(row).at(column);
+  Cell& cell = RowAt(row).at(column);
   cell.text = text;
   if (cell.look) cell.look->rich.reset();
   Q_EMIT dataChanged(index(row, column), index(row, column));
 }
 
 void GridModel::SetRichText(int row, int column, RichText text) {
-  rows_.at(row).at(column).text = text.PlainText();
+  RowAt(row).at(column).text = text.PlainText();
   ChangeLook(row, column, [&](CellLook& look) { look.rich = std::move(text); });
 }
 
@@ -85,7 +108,7 @@ const CellLook& GridModel::Look(int row, int column) const {
 }
 
 void GridModel::ChangeLook(int row, int column, const std::function<void(CellLook&)>& change) {
-  Cell& cell = rows_.at(row).at(column);
+  Cell& cell = RowAt(row).at(column);
   if (!cell.look) cell.look = std::make_unique<CellLook>();
   change(*cell.look);
   Q_EMIT dataChanged(index(row, column), index(row, column));

@@ -50,6 +50,11 @@ class GridModel : public QAbstractTableModel {
   void ResetRows(int count = 0);
   // Replaces all rows by these texts. Columns that a row does not reach stay empty.
   void SetRows(const std::vector<QStringList>& rows);
+  // The texts of a row, asked for when the row is first shown or looked at.
+  using RowTexts = std::function<QStringList(int row)>;
+  // Replaces all rows by `count` rows whose texts `texts` gives, each once, when they are first needed: a long list
+  // costs little more than the rows that are seen. `texts` must give the same while the rows stand.
+  void SetRows(int count, RowTexts texts);
   void AppendRow(const QStringList& texts);
 
   // The cell's text; of a rich cell the bare text.
@@ -98,12 +103,16 @@ class GridModel : public QAbstractTableModel {
   };
   using Row = std::vector<Cell>;
 
-  const Cell& CellAt(int row, int column) const { return rows_.at(row).at(column); }
+  const Cell& CellAt(int row, int column) const { return RowAt(row).at(column); }
+  // The row, its cells made first if they are still to be asked for.
+  Row& RowAt(int row) const;
   Row MakeRow(const QStringList& texts) const;
+  void RemoveRows();
   void ChangeLook(int row, int column, const std::function<void(CellLook&)>& change);
 
   std::vector<GridColumn> columns_;
-  std::vector<Row> rows_;
+  mutable std::vector<Row> rows_;  // a row without cells has them still to come from `rowTexts_`
+  RowTexts rowTexts_;
   Validator validator_;
   bool boxesKeptByOwner_ = false;
 };

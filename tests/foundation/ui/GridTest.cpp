@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -92,6 +94,33 @@ TEST_F(GridTest, NewRowsKeepTheColumnsButNotTheMerges) {
   EXPECT_EQ(grid.columnWidth(1), 123);
   EXPECT_TRUE(grid.isColumnHidden(3));
   EXPECT_EQ(grid.rowSpan(0, 0), 1);
+}
+
+TEST_F(GridTest, ALongListMakesTheCellsOfTheRowsThatAreShownOrReadOnly) {
+  constexpr int Rows = 100000;
+  std::set<int> asked;
+  cells.SetRows(Rows, [&](int row) {
+    asked.insert(row);
+    return QStringList{QString::number(row), QString::number(row * 100)};
+  });
+  QApplication::processEvents();
+
+  EXPECT_EQ(cells.rowCount(), Rows);
+  EXPECT_FALSE(asked.empty());  // the rows in sight
+  EXPECT_LT(asked.size(), 1000U);
+  EXPECT_EQ(cells.Text(Rows - 1, 1), "9999900");
+  cells.SetText(54321, 0, "changed");
+  EXPECT_EQ(cells.Text(54321, 0), "changed");
+  EXPECT_EQ(cells.Text(54321, 1), "5432100");
+  const std::size_t askedSoFar = asked.size();
+  EXPECT_EQ(cells.Text(Rows - 1, 0), QString::number(Rows - 1));
+  EXPECT_EQ(asked.size(), askedSoFar);  // each row once
+
+  cells.AppendRow({"last"});
+  EXPECT_EQ(cells.Text(Rows - 2, 0), QString::number(Rows - 2));
+  EXPECT_EQ(cells.Text(Rows, 0), "last");
+  cells.ResetRows(1);
+  EXPECT_EQ(cells.Text(0, 0), "");
 }
 
 }  // namespace
