@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ShiftJis.h"
 #include "platform/SystemConverter.h"
 
 namespace platform {
@@ -40,12 +41,8 @@ class CharacterTable {
   std::string Encode(QStringView text) const;
 
  private:
-  bool IsLead(unsigned byte) const {
-    return euc_ ? byte == 0x8E || Within(byte, 0xA1, 0xFE) : Within(byte, 0x81, 0x9F) || Within(byte, 0xE0, 0xFC);
-  }
-  bool IsTrail(unsigned byte) const {
-    return euc_ ? Within(byte, 0xA1, 0xFE) : Within(byte, 0x40, 0xFC) && byte != 0x7F;
-  }
+  bool IsLead(unsigned byte) const { return euc_ ? byte == 0x8E || Within(byte, 0xA1, 0xFE) : IsSJISLeadByte(byte); }
+  bool IsTrail(unsigned byte) const { return euc_ ? Within(byte, 0xA1, 0xFE) : IsSJISTrailByte(byte); }
   void Learn(SystemConverter& system, const std::string& bytes);
 
   bool euc_;
@@ -53,12 +50,6 @@ class CharacterTable {
   std::vector<char16_t> characters_ = std::vector<char16_t>(0x10000, NoCharacter);
   std::vector<std::uint16_t> codes_ = std::vector<std::uint16_t>(0x10000, NoCode);
 };
-
-std::uint16_t CodeOf(std::string_view bytes) {
-  unsigned code = 0;
-  for (const unsigned char byte : bytes) code = code << 8 | byte;
-  return static_cast<std::uint16_t>(code);
-}
 
 CharacterTable::CharacterTable(const TSkCharsetList::Entry& charset) : euc_(charset.form == Form::Euc) {
   for (char16_t ascii = 0; ascii < 0x80; ++ascii) characters_[ascii] = codes_[ascii] = ascii;
@@ -81,10 +72,11 @@ void CharacterTable::Learn(SystemConverter& system, const std::string& bytes) {
   char16_t character = wide->front().unicode();
   const auto* spelling = std::ranges::find(Spellings, character, &Spelling::other);
   if (spelling != std::end(Spellings)) character = spelling->ours;
-  characters_[CodeOf(bytes)] = character;
+  characters_[CodeOfBytes(bytes)] = character;
   // A few hundred characters have two codes; the system knows which of them is the one to write.
   const bool isSecondCode = codes_[character] != NoCode;
-  if (!isSecondCode || system.FromWide(*wide) == bytes) codes_[character] = CodeOf(bytes);
+  if (!isSecondCode || system.FromWide(*wide) == bytes)
+    codes_[character] = static_cast<std::uint16_t>(CodeOfBytes(bytes));
 }
 
 QString CharacterTable::Decode(std::string_view bytes) const {

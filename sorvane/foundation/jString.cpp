@@ -11,11 +11,7 @@ SjisView UpToZero(SjisView text) { return SjisView(text.Bytes().substr(0, text.B
 // The first character of a text that is not empty.
 SjisView FirstChar(SjisView text) { return text.Left(IsSJISLeadByte(*text.data()) ? 2 : 1); }
 
-int CodeOfChar(SjisView character) {
-  int code = 0;
-  for (const char byte : character.Bytes()) code = code << 8 | static_cast<unsigned char>(byte);
-  return code;
-}
+int CodeOfChar(SjisView character) { return platform::CodeOfBytes(character.Bytes()); }
 
 Sjis CharFromCode(int code) {
   Sjis character;

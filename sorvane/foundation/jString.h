@@ -2,16 +2,15 @@
 
 #include <string>
 
+#include "platform/ShiftJis.h"
 #include "sorvane/foundation/Sjis.h"
 
 // Shift-JIS text taken by characters rather than bytes. For these routines a text ends at its first zero byte. Views
 // that they return point into their argument.
 namespace sorvane {
 
-constexpr bool IsSJISLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-constexpr bool IsSJISTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+using platform::IsSJISLeadByte;
+using platform::IsSJISTrailByte;
 
 // The number of characters.
 int JLength(SjisView text);

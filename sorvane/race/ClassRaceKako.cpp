@@ -31,13 +31,10 @@ void ReadRaceOfRun(SjisView race, _SeisekiCell& run) {
   run.kyori = race[RA::Kyori].ToInt();
   run.tosu = race[RA::TorokuTosu].ToInt();
 
-  const int trackCode = race[RA::TrackCode].ToInt();
-  run.trackCode = AdjustTrackCode(run.joCode, trackCode, race[RA::Date]);
-  if (run.IsBanei()) {
-    run.moisture = ReadMoisture(race[RA::Moisture]);
-  } else {
-    run.babaCode = ChooseByTrack(trackCode, race[RA::TurfBaba].ToInt(), race[RA::DirtBaba].ToInt());
-  }
+  const RaceGround ground = ReadRaceGround(race);
+  run.trackCode = ground.trackCode;
+  run.babaCode = ground.babaCode;
+  run.moisture = ground.moisture.value_or(0);
 }
 
 // `run` holds its race already.

@@ -83,13 +83,10 @@ _RaceInfo ReadRaceInfo(SjisView record) {
   info.raceName = record[RA::RaceName];
   for (int i = 0; i < RA::Syokin.count; ++i) info.syokin[i] = record[RA::Syokin[i]].ToInt();
 
-  const int trackCode = record[RA::TrackCode].ToInt();
-  info.trackCode = AdjustTrackCode(record[RA::JoCode].ToInt(), trackCode, record[RA::Date]);
-  if (info.IsBanei()) {
-    info.moisture = ReadMoisture(record[RA::Moisture]);
-  } else {
-    info.babaCode = ChooseByTrack(trackCode, record[RA::TurfBaba].ToInt(), record[RA::DirtBaba].ToInt());
-  }
+  const RaceGround ground = ReadRaceGround(record);
+  info.trackCode = ground.trackCode;
+  info.babaCode = ground.babaCode;
+  info.moisture = ground.moisture;
   return info;
 }
 

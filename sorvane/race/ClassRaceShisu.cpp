@@ -99,8 +99,13 @@ Shisu GetInbreedShisu(const TConfig& config, const CourseFactors& factors, std::
 // Only the administrator's blend is weighted.
 std::optional<BlendWeights> BlendWeightsOf(const TConfig& config) {
   if (!config.AdminMode) return std::nullopt;
-  return BlendWeights{ToReal(config.BlendRatioXBR), ToReal(config.BlendRatioXIN), ToReal(config.BlendRatioXTM),
-                      ToReal(config.BlendRatioXKS), ToReal(config.BlendRatioXUM)};
+  BlendWeights weights{};
+  weights[BlendIndex(ShisuKind::Ketto)] = ToReal(config.BlendRatioXBR);
+  weights[BlendIndex(ShisuKind::Inbreed)] = ToReal(config.BlendRatioXIN);
+  weights[BlendIndex(ShisuKind::Time)] = ToReal(config.BlendRatioXTM);
+  weights[BlendIndex(ShisuKind::Kisyu)] = ToReal(config.BlendRatioXKS);
+  weights[BlendIndex(ShisuKind::Umaban)] = ToReal(config.BlendRatioXUM);
+  return weights;
 }
 
 std::array<int, MaxRunners> RankRunners(std::span<const _MemberInfo> runners, ShisuKind kind, double emptyValue) {
@@ -134,15 +139,18 @@ void TRace::CalcShisu() {
   const auto weights = BlendWeightsOf(config);
   for (int umaban = 1; umaban <= Tosu(); ++umaban) {
     _MemberInfo& member = members_[umaban - 1];
-    const BlendParts parts{
-        info_.trackCode == BaneiTrackCode ? Shisu() : ShisuOfScore(config, factors.KettoScore(member)),
-        GetInbreedShisu(config, factors, InbredAncestors(umaban)),
-        GetTimeShisu(PastRuns(umaban)),
-        ShisuOfScore(config, factors.KisyuScore(member)),
-        ShisuOfScore(config, factors.UmabanScore(umaban)),
-    };
-    const Shisu sogo = weights ? GetSogoShisu(parts, *weights) : GetSogoShisu(parts);
-    member.shisu = {{{sogo}, {parts[0]}, {parts[1]}, {parts[2]}, {parts[3]}, {parts[4]}}};
+    BlendParts parts;
+    if (info_.trackCode != BaneiTrackCode)
+      parts[BlendIndex(ShisuKind::Ketto)] = ShisuOfScore(config, factors.KettoScore(member));
+    parts[BlendIndex(ShisuKind::Inbreed)] = GetInbreedShisu(config, factors, InbredAncestors(umaban));
+    parts[BlendIndex(ShisuKind::Time)] = GetTimeShisu(PastRuns(umaban));
+    parts[BlendIndex(ShisuKind::Kisyu)] = ShisuOfScore(config, factors.KisyuScore(member));
+    parts[BlendIndex(ShisuKind::Umaban)] = ShisuOfScore(config, factors.UmabanScore(umaban));
+    member.shisu = {};
+    member.ShisuOf(ShisuKind::Sogo).value = weights ? GetSogoShisu(parts, *weights) : GetSogoShisu(parts);
+    for (const ShisuKind kind : AllShisuKinds) {
+      if (kind != ShisuKind::Sogo) member.ShisuOf(kind).value = parts[BlendIndex(kind)];
+    }
   }
   for (const ShisuKind kind : AllShisuKinds) SetMarks(kind);
   RankBySogoShisu();

@@ -3,7 +3,9 @@
 #include "sorvane/foundation/CodeTables.h"
 #include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Format.h"
+#include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/foundation/jString.h"
+#include "sorvane/race/RecordValues.h"
 
 namespace sorvane {
 namespace {
@@ -14,6 +16,18 @@ const Ancestor& OfKind(const std::array<Ancestor, 3>& line, int kind) {
 }
 
 }  // namespace
+
+// The going is read by the record's own track code; the corrected one may name another kind of track.
+RaceGround ReadRaceGround(SjisView race) {
+  const int trackCode = race[RA::TrackCode].ToInt();
+  RaceGround ground{AdjustTrackCode(race[RA::JoCode].ToInt(), trackCode, race[RA::Date])};
+  if (race[RA::Kyori].ToInt() == BaneiKyori) {
+    ground.moisture = ReadMoisture(race[RA::Moisture]);
+  } else {
+    ground.babaCode = ChooseByTrack(trackCode, race[RA::TurfBaba].ToInt(), race[RA::DirtBaba].ToInt());
+  }
+  return ground;
+}
 
 QString _RaceInfo::BabaText() const {
   if (!moisture) return BabaJotaiName(babaCode);

@@ -20,6 +20,14 @@ namespace sorvane {
 inline constexpr int BaneiKyori = 200;
 inline constexpr int BaneiTrackCode = 90;
 
+// The ground of a race as its record tells it, for the race's header and for a runner's past runs alike.
+struct RaceGround {
+  int trackCode = 0;            // after AdjustTrackCode
+  int babaCode = 0;             // the going of the kind of track that the race is run on; 0 in ban'ei
+  std::optional<int> moisture;  // ban'ei, in place of the going: tenths of a percent
+};
+RaceGround ReadRaceGround(SjisView race);
+
 // The header of a race.
 struct _RaceInfo {
   char dataKubun = 0;  // the record's data kind; 0 until a record is loaded

@@ -15,6 +15,11 @@ inline constexpr int BlendedCount = 5;
 using BlendParts = std::array<Shisu, BlendedCount>;
 using BlendWeights = std::array<double, BlendedCount>;
 
+// Where a kind of index stands among the parts and the weights: the kinds after the overall one, in their order.
+constexpr int BlendIndex(ShisuKind kind) { return static_cast<int>(kind) - static_cast<int>(ShisuKind::Ketto); }
+static_assert(BlendIndex(ShisuKind::Sogo) < 0 && BlendIndex(AllShisuKinds.back()) == BlendedCount - 1,
+              "every kind but the overall one is blended, and nothing else");
+
 // The plain average of those parts that are not empty; empty when all are.
 Shisu GetSogoShisu(const BlendParts& parts);
 // Their weighted average; 0 when their weights add up to 0.
