@@ -25,27 +25,6 @@ QSet<QString> FoldersOf(const QStringList& files) {
 }
 
 // The names of many folders, such as the months of the bet history, are flushed side by side: the file system puts
-// them on disk in one go, where one after the other would wait for the disk once for each.
-void FlushFolders(const QStringList& folders) {
-  constexpr qsizetype FoldersPerThread = 8;
-  const qsizetype threads = std::min<qsizetype>(16, (folders.size() + FoldersPerThread - 1) / FoldersPerThread);
-  const auto flush = [&](qsizetype thread) {
-    for (qsizetype i = thread; i < folders.size(); i += std::max<qsizetype>(threads, 1)) {
-      if (!platform::FlushFolder(folders[i])) return folders[i];
-    }
-    return QString();
-  };
-  std::vector<std::future<QString>> helpers;
-  for (qsizetype thread = 1; thread < threads; ++thread)
-    helpers.push_back(std::async(std::launch::async, flush, thread));
-  QString failed = flush(0);
-  for (std::future<QString>& helper : helpers) {
-    if (const QString folder = helper.get(); failed.isEmpty()) failed = folder;
-  }
-  if (!failed.isEmpty()) throw FileError(failed, NotOnDisk);
-}
-
-// The names of many folders, such as the months of the bet history, are flushed side by side: the file system puts
 // them on disk in one go, where one after the other would wait for the disk once for each. The reason of a failure is
 // taken on the thread that met it, since each thread has its own error number.
 void FlushFolders(const QStringList& folders) {
