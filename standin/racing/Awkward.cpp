@@ -38,7 +38,7 @@ AwkwardDay AwkwardRecords(const RaceDay& day, const Stud& stud) {
   const Race& late = day.races[2];
   const Race& renumbered = day.races[3];
   const auto expect = [&](RecordKind kind, Sjis key, Sjis record) {
-    awkward.ledger.push_back({kind, std::move(key), std::move(record)});
+    awkward.ledger.push_back({kind, std::move(key), std::move(record), day.circuit == CircuitKind::Central});
   };
 
   Sjis races;

@@ -13,8 +13,9 @@ namespace standin {
 // the feed day by day keeps, or nothing.
 struct LedgerEntry {
   sorvane::RecordKind kind;
-  Sjis key;     // as the store finds it: a race key, a horse ID, or a runner's horse ID, race key and horse number
-  Sjis record;  // empty when no record may be stored
+  Sjis key;      // as the store finds it: a race key, a horse ID, or a runner's horse ID, race key and horse number
+  Sjis record;   // empty when no record may be stored
+  bool central;  // sent by the central link, else by the regional one
 };
 
 // The awkward records of one day whose results are out, by record type, and the ledger of what they leave.

@@ -15,6 +15,7 @@
 #include "sorvane/foundation/ClassReadStructure.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "sorvane/foundation/ui/FormIndexRemake.h"
+#include "standin/racing/Awkward.h"
 #include "tests/import/ImportFixture.h"
 #include "tests/support/BoxAnswerer.h"
 #include "tests/support/linux/FileFaults.h"
@@ -31,11 +32,41 @@ struct Job {
   void (*prepare)(ImportSandbox&);
   void (*run)(ImportSandbox&);
   bool soundBeforeItsFinish;  // the job changes no record, so the store must read right even before it is finished
+  bool awkward = false;       // on a feed as awkward as the real links' feeds, whose ledger the store must match
 };
 
 void PrintTo(const Job& job, std::ostream* out) { *out << job.name; }
 
 void Publish(ImportSandbox& sandbox) { sandbox.Publish(); }
+
+void PublishAwkward(ImportSandbox& sandbox) {
+  sandbox.world.awkward = true;
+  sandbox.Publish();
+}
+
+// Whether the store holds what the awkward feed's ledger says for the link's keys. A set-up fetches no code changes,
+// so runners are compared without their codes, which the ledger has as they read after the changes.
+void ExpectTheLedger(ImportSandbox& sandbox, LinkKind link, const standin::WorldOptions& world) {
+  const auto withoutCodes = [](Sjis runner) {
+    if (runner.empty()) return runner;
+    runner.Put(SE::KisyuCode, "     ");
+    runner.Put(SE::TrainerCode, "     ");
+    return runner;
+  };
+  int checked = 0;
+  for (const standin::LedgerEntry& entry : standin::AwkwardLedger(world, sandbox.clock.now)) {
+    if (entry.central != (link == Central)) continue;
+    ++checked;
+    SCOPED_TRACE(FormatOf(entry.kind).name + (" " + entry.key.ToText().toStdString()));
+    const Sjis stored = sandbox.Stored(entry.kind, entry.key);
+    if (entry.kind == RecordKind::SE) {
+      EXPECT_EQ(withoutCodes(stored), withoutCodes(entry.record));
+    } else {
+      EXPECT_EQ(stored, entry.record);
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
 
 // A store set up a week ago, and a week of racing since.
 void SetUpAWeekAgo(ImportSandbox& sandbox) {
@@ -91,6 +122,8 @@ const Job Jobs[]{
     {"CodeChanges", SetUpAWeekAgo, ImportCodeChanges, false},
     {"HandedOnCode", SetUpAWeekAgoAndHandOnACode, ImportRegional, false},
     {"IndexRemaking", SetUpBoth, RemakeIndexes, true},
+    {"AwkwardCentralSetup", PublishAwkward, SetUpCentral, false, true},
+    {"AwkwardRegionalSetup", PublishAwkward, SetUpRegional, false, true},
 };
 
 int FromEnvironment(const char* name, int otherwise) {
@@ -132,6 +165,8 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
   const StoreContents expected = undisturbed.Contents();
   ASSERT_GT(operations, 0);
   ASSERT_EQ(undisturbed.messenger.shown, QStringList());
+  const LinkKind link = std::string_view(job.name).find("Central") != std::string_view::npos ? Central : Regional;
+  if (job.awkward) ExpectTheLedger(undisturbed, link, undisturbed.world);
 
   const int first = FromEnvironment("SORVANE_FAULT_FIRST_SEED", 1);
   const int count = FromEnvironment("SORVANE_FAULT_SEEDS", 2);
@@ -176,6 +211,7 @@ TEST_P(RandomFault, TheNextStartEndsWithTheStoreOfAnUndisturbedRun) {
                  sandbox.config.CodeChangeUndoFlg);
     ASSERT_EQ(FirstDifference(sandbox.Contents(), expected), "");
     EXPECT_EQ(sandbox.messenger.shown, QStringList());
+    if (job.awkward) ExpectTheLedger(sandbox, link, undisturbed.world);
   }
 }
 
