@@ -3,11 +3,14 @@
 
 #include <csignal>
 
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/EndRequest.h"
+#include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/ui/RightEdit.h"
 #include "sorvane/race/ui/FormYosoFacterSyukei.h"
@@ -19,7 +22,7 @@
 namespace sorvane {
 namespace {
 
-enum class During { Nothing, FactorTotals };
+enum class During { Nothing, FactorTotals, BackTest };
 
 // SIGTERM ends the program as its window's close does: exit code 0, the settings saved, the day log whole; a job that
 // runs stops as at its Stop button. Each case runs in a child process, since the request holds for the whole process.
@@ -47,6 +50,15 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
         // The signal comes while the job runs, so it is the job's pumping of events that sees it first.
         QTimer::singleShot(0, [] { raise(SIGTERM); });
         ControlOf(window, "btnExecute").click();
+      } else if (GetParam() == During::BackTest) {
+        program.Action("actBakenSimulationShow").trigger();
+        auto& window = *program.Window().findChild<TfrmBakenSimulation*>();
+        ControlOf<QComboBox>(window, "cboTohyoArea").setCurrentIndex(1);
+        ControlOf<QComboBox>(window, "cboKakeshiki").setCurrentIndex(1);
+        ControlOf<QLineEdit>(window, "edtRank1_2").setText("3");
+        ControlOf<QLineEdit>(window, "edtHaibunKingaku").setText("100");
+        QTimer::singleShot(0, [] { raise(SIGTERM); });
+        ControlOf(window, "btnSimulate").click();
       } else {
         raise(SIGTERM);
       }
@@ -66,8 +78,13 @@ TEST_P(EndRequest, EndsTheProgramAsItsCloseDoes) {
   EXPECT_TRUE(dayLog.endsWith("[メインフォーム] 終了\r\n")) << dayLog.right(300).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(While, EndRequest, testing::Values(During::Nothing, During::FactorTotals),
-                         [](const auto& info) { return info.param == During::Nothing ? "Idle" : "FactorTotals"; });
+std::string NameOf(const testing::TestParamInfo<During>& info) {
+  constexpr const char* Names[]{"Idle", "FactorTotals", "BackTest"};
+  return Names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(While, EndRequest, testing::Values(During::Nothing, During::FactorTotals, During::BackTest),
+                         NameOf);
 
 }  // namespace
 }  // namespace sorvane
