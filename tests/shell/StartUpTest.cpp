@@ -189,6 +189,10 @@ TEST_F(StartUp, TricklingHostsAreGivenUpUnderALiveSplash) {
       HasSubstr("開催ファイルを取得できないため前回のファイルを使います（サーバの応答が15秒間ほとんど進まない"));
   EXPECT_THAT(dayLog, HasSubstr("[DownloadKijunTime] サーバの応答が遅いため再試行しません"));
   EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
+  // The host tells how little it sent before the program left: a few bytes of each file.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return web.Ledger().filter(" trickle ").size() == 2; }, 5000))
+      << web.Ledger().join(", ").toStdString();
+  for (const QString& line : web.Ledger()) EXPECT_LT(line.section(' ', 2).toInt(), 20) << line.toStdString();
 }
 
 // Whatever a host in trouble answers, the start-up keeps the files and lists the races from disk.
