@@ -20,12 +20,14 @@ namespace {
 // A raw log that a move has taken on keeps this mark in its name until it is deleted.
 constexpr const char* ClaimMark = ".claim-";
 
-std::optional<DayFileKind> KindOfTag(const QString& tag) {
-  if (tag.startsWith("BETGATELOG")) return DayFileKind::Central;
-  if (tag.startsWith("XRAKULOG")) return DayFileKind::Regional;
-  if (tag.startsWith("BETGATEWIN5LOG")) return DayFileKind::Win5;
+std::optional<DayFileKind> KindOfTag(std::string_view tag) {
+  if (tag.starts_with("BETGATELOG")) return DayFileKind::Central;
+  if (tag.starts_with("XRAKULOG")) return DayFileKind::Regional;
+  if (tag.starts_with("BETGATEWIN5LOG")) return DayFileKind::Win5;
   return std::nullopt;
 }
+
+std::optional<DayFileKind> KindOfTag(const QString& tag) { return KindOfTag(tag.toStdString()); }
 
 // The raw logs, central ones first, each under the name that it is moved by. A name is claimed once, by a rename to a
 // name that no later log can have, so that the origins of the lines moved from it stay unique.
@@ -82,10 +84,49 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   batch.AddReplacement(path);
 }
 
+void SkipNoDate(SjisView line, TErrorLog& log) {
+  log.AddTagged("投票履歴", "レース日付が日付でない投票ログを除外しました：" + line.ToText());
+}
+
+// What TakeRawLog does with a line, on the bytes of a plain one, which is nearly every line; false for another line.
+bool TakePlainLine(SjisView line, const QString& origin, const QString& folder, TErrorLog& log,
+                   DayFileLines& byDayFile) {
+  const std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line);
+  if (!plain) return false;
+  const std::vector<SjisView>& fields = *plain;
+  const auto kind = KindOfTag(fields[BetLogField::Tag].Bytes());
+  if (!kind) return true;
+  SjisView raceDate = std::ssize(fields) > BetLogField::RaceDate ? fields[BetLogField::RaceDate] : SjisView();
+  const Sjis widened = raceDate.Left(4) + "0" + raceDate.Drop(4);
+  if (raceDate.size() == 7) raceDate = widened;
+  if (!DateOfKey(raceDate).isValid()) {
+    SkipNoDate(line, log);
+    return true;
+  }
+  Sjis text;
+  for (int field = 0; field < DayFileField::Count; ++field) {
+    if (field > 0) text += ',';
+    if (field == BetLogField::RaceDate) {
+      text += raceDate;
+    } else if (field < std::ssize(fields)) {
+      text += fields[static_cast<std::size_t>(field)];
+    } else if (field >= BetLogField::Count) {
+      text += '0';
+    }
+  }
+  text += ',';
+  text += Sjis::FromText(origin);
+  byDayFile[DayFilePath(folder, *kind, raceDate.ToText())].push_back({origin, std::move(text)});
+  return true;
+}
+
 void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayFileLines& byDayFile) {
   const QString path = folder + '/' + name;
   const std::vector<Sjis> lines = ReadLines(path);
+  const bool plainName = SplitPlainCommaList(Sjis::FromText(name)).has_value();
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QString origin = name + ':' + QString::number(i + 1);
+    if (plainName && TakePlainLine(lines[i], origin, folder, log, byDayFile)) continue;
     QStringList fields = SplitCommaList(lines[i].ToText());
     const auto kind = KindOfTag(fields[BetLogField::Tag]);
     if (!kind) continue;
@@ -93,12 +134,12 @@ void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayF
     if (fields[BetLogField::RaceDate].size() == 7) fields[BetLogField::RaceDate].insert(4, '0');
     const QString raceDate = fields[BetLogField::RaceDate];
     if (!DateOfKey(Sjis::FromText(raceDate)).isValid()) {
-      log.AddTagged("投票履歴", "レース日付が日付でない投票ログを除外しました：" + lines[i].ToText());
+      SkipNoDate(lines[i], log);
       continue;
     }
     while (fields.size() < DayFileField::Count) fields << "0";
     fields.resize(DayFileField::Origin + 1);
-    fields[DayFileField::Origin] = name + ':' + QString::number(i + 1);
+    fields[DayFileField::Origin] = origin;
     byDayFile[DayFilePath(folder, *kind, raceDate)].push_back(
         {fields[DayFileField::Origin], Sjis::FromText(JoinCommaList(fields))});
   }

@@ -33,4 +33,16 @@ QStringList SplitCommaList(const QString& text) {
   return fields;
 }
 
+std::optional<std::vector<SjisView>> SplitPlainCommaList(SjisView list) {
+  // Without the blank, the quote, and the two bytes that Shift-JIS reads as yen sign and overline.
+  const auto plain = [](char byte) { return byte > ' ' && byte < '~' && byte != '"' && byte != '\\'; };
+  if (!std::ranges::all_of(list.Bytes(), plain)) return std::nullopt;
+  std::vector<SjisView> fields;
+  std::string_view rest = list.Bytes();
+  for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
+    fields.emplace_back(rest.substr(0, comma));
+  fields.emplace_back(rest);
+  return fields;
+}
+
 }  // namespace sorvane
