@@ -21,7 +21,8 @@ class SortRefuge {
   // In the order of their addition.
   std::vector<DataFile> Files() { return Loaded(); }
   std::vector<DataFile> FilesOf(RecordKind kind);
-  // Lists the file, in the work file too, unless it is listed; `link` is the one that appends to it.
+  // Lists the file, in the work file too, unless it is listed; `link` is the one that appends to it. A set-up sorts
+  // its files before another begins, so a listed file has the records of one link after its sorted ones.
   void AddSortFileName(const DataFile& file, LinkKind link);
   // The link that appended to a listed file; the central one for any other.
   LinkKind LinkOf(const DataFile& file);
