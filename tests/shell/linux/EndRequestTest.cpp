@@ -2,16 +2,22 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/EndRequest.h"
 #include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/ui/FormProgress.h"
 #include "sorvane/foundation/ui/RightEdit.h"
 #include "sorvane/race/ui/FormYosoFacterSyukei.h"
 #include "tests/shell/Program.h"
@@ -22,21 +28,66 @@
 namespace sorvane {
 namespace {
 
-enum class During { Nothing, FactorTotals, BackTest };
+enum class During { Nothing, StartUpImport, FactorTotals, BackTest };
+
+// Whether the file at `path` holds `bytes`. Safe on any thread.
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  return text.find(bytes) != std::string::npos;
+}
+
+// Raises SIGTERM once `running` holds, as looked at each time the program handles its events: so the signal comes
+// while the job that pumps them runs, not before it or after.
+void RaiseWhen(std::function<bool()> running) {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, [poll, running = std::move(running)] {
+    if (!running()) return;
+    poll->stop();
+    raise(SIGTERM);
+  });
+  poll->start(1);
+}
 
 // SIGTERM ends the program as its window's close does: exit code 0, the settings saved, the day log whole; a job that
 // runs stops as at its Stop button. Each case runs in a child process, since the request holds for the whole process.
 class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox {
  protected:
+  // The day log of the program's run, named by the day it started.
+  QString DayLogPath() const { return Path("Log/Log" + clock.Today().toString("yyyyMMdd") + ".txt"); }
+
   // Runs the program in a child until the request has closed it; the child's exit code tells how far it came.
   int RunUntilTheEnd() {
+    if (GetParam() == During::StartUpImport) {  // a week of racing to catch up on
+      SetLink(LinkKind::Central, "LogCalls", "1");
+      clock.now = clock.now.addDays(7);
+      Publish();
+    }
     const int status = ChildStatus([this] {
       BoxAnswerer user;
       Program program(*this);
+      platform::OnEndRequest([&program] { program.Window().EndOnRequest(); });
+      if (GetParam() == During::StartUpImport) {
+        // The signal comes from outside, as from a terminal, once the day log tells that the central link's stored
+        // data are being imported.
+        const std::string dayLog = DayLogPath().toStdString();
+        const Sjis reading = Sjis::FromText("中央競馬の蓄積情報データインポート");
+        const QString settings = Path("sorvane.ini");
+        std::jthread outside([dayLog, reading, settings](const std::stop_token& stop) {
+          while (!stop.stop_requested() && !FileHolds(dayLog, reading.Bytes())) std::this_thread::yield();
+          if (stop.stop_requested()) return;
+          QFile::remove(settings);  // whatever is there afterwards, the end saved
+          kill(getpid(), SIGTERM);
+        });
+        const bool up = program.Start();
+        // As the program's main does: a request during the start-up ends the run once the start-up has stopped.
+        if (!platform::EndRequested()) _exit(4);
+        if (up) program.End();
+        _exit(0);
+      }
       if (!program.Start()) _exit(2);
       bool closed = false;
       QObject::connect(&program.Window(), &TfrmMain::Closed, [&closed] { closed = true; });
-      platform::OnEndRequest([&program] { program.Window().EndOnRequest(); });
       QFile::remove(Path("sorvane.ini"));  // whatever is there afterwards, the end saved
 
       if (GetParam() == During::FactorTotals) {
@@ -57,7 +108,11 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
         ControlOf<QComboBox>(window, "cboKakeshiki").setCurrentIndex(1);
         ControlOf<QLineEdit>(window, "edtRank1_2").setText("3");
         ControlOf<QLineEdit>(window, "edtHaibunKingaku").setText("100");
-        QTimer::singleShot(0, [] { raise(SIGTERM); });
+        // Once the races are listed and the first is being run.
+        RaiseWhen([&window] {
+          const auto* bar = window.findChild<TfrmProgress*>() ? window.findChild<QProgressBar*>() : nullptr;
+          return bar && bar->value() > 0;
+        });
         ControlOf(window, "btnSimulate").click();
       } else {
         raise(SIGTERM);
@@ -73,17 +128,28 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
 TEST_P(EndRequest, EndsTheProgramAsItsCloseDoes) {
   EXPECT_EQ(RunUntilTheEnd(), 0);
   EXPECT_TRUE(QFile::exists(Path("sorvane.ini")));
-  const QString dayLog = ReadFile(log.LogFileName()).ToText();
+  const QString dayLog = ReadFile(DayLogPath()).ToText();
   EXPECT_TRUE(dayLog.contains("[メインフォーム] 終了要求を受けました")) << dayLog.toStdString();
   EXPECT_TRUE(dayLog.endsWith("[メインフォーム] 終了\r\n")) << dayLog.right(300).toStdString();
+  if (GetParam() == During::StartUpImport) {
+    // The import stopped as at its Stop button: each download that was under way, or came after, was cancelled.
+    EXPECT_TRUE(LinkCalls(LinkKind::Central).contains("Cancel"))
+        << LinkCalls(LinkKind::Central).join(", ").toStdString();
+  }
+  if (GetParam() == During::BackTest) {
+    // The back-test stopped before its end, which saves its log.
+    EXPECT_EQ(QDir(Path("Log")).entryList({"シミュレーションログ*"}), QStringList());
+  }
 }
 
 std::string NameOf(const testing::TestParamInfo<During>& info) {
-  constexpr const char* Names[]{"Idle", "FactorTotals", "BackTest"};
+  constexpr const char* Names[]{"Idle", "StartUpImport", "FactorTotals", "BackTest"};
   return Names[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(While, EndRequest, testing::Values(During::Nothing, During::FactorTotals, During::BackTest),
+INSTANTIATE_TEST_SUITE_P(While, EndRequest,
+                         testing::Values(During::Nothing, During::StartUpImport, During::FactorTotals,
+                                         During::BackTest),
                          NameOf);
 
 }  // namespace
