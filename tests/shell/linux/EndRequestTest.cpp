@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <thread>
 
 #include <QComboBox>
@@ -151,6 +152,63 @@ INSTANTIATE_TEST_SUITE_P(While, EndRequest,
                          testing::Values(During::Nothing, During::StartUpImport, During::FactorTotals,
                                          During::BackTest),
                          NameOf);
+
+// The file's bytes; none while it is not there.
+QByteArray BytesOf(const QString& path) {
+  if (!FileExists(path)) return {};
+  const Sjis bytes = ReadFile(path);
+  return {bytes.data(), bytes.size()};
+}
+
+// A start-up that is killed keeps in its day log every line written before the kill but the one in hand, and the next
+// start goes on in the same file.
+TEST(KilledStartUp, KeepsEachDayLogLineWrittenBeforeTheKill) {
+  const auto startAWeekOn = [](ImportedSandbox& sandbox) {
+    sandbox.clock.now = sandbox.clock.now.addDays(7);
+    sandbox.Publish();
+    return sandbox.Path("Log/Log" + sandbox.clock.Today().toString("yyyyMMdd") + ".txt");
+  };
+  const auto run = [](ImportedSandbox& sandbox) {
+    return [&sandbox] {
+      BoxAnswerer user;
+      Program program(sandbox);
+      if (program.Start()) program.End();
+    };
+  };
+  ImportedSandbox undisturbed;
+  const QString undisturbedLog = startAWeekOn(undisturbed);
+  ASSERT_EQ(ChildStatus(run(undisturbed)), 0);
+  const QByteArray whole = BytesOf(undisturbedLog);
+  const QList<QByteArray> lines = whole.split('\n');
+  ASSERT_GT(lines.size(), 10);
+
+  for (const unsigned seed : {1U, 2U, 3U}) {
+    std::mt19937 random(seed);
+    const int after = std::uniform_int_distribution(1, static_cast<int>(lines.size()) / 2)(random);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ": killed after " << after << " lines");
+    ImportedSandbox sandbox;
+    const QString dayLog = startAWeekOn(sandbox);
+    const pid_t child = fork();
+    if (child == 0) {
+      run(sandbox)();
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    while (BytesOf(dayLog).count('\n') < after) std::this_thread::yield();
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QByteArray left = BytesOf(dayLog);
+    EXPECT_LT(left.size(), whole.size());  // the kill met the start-up, which had written the lines as it went
+    // Each line is the undisturbed run's, and a line cut by the kill is the start of one.
+    ASSERT_GE(left.count('\n'), after);
+    EXPECT_TRUE(whole.startsWith(left)) << left.right(200).toStdString();
+
+    ASSERT_EQ(ChildStatus(run(sandbox)), 0);
+    EXPECT_TRUE(BytesOf(dayLog).startsWith(left));
+  }
+}
 
 }  // namespace
 }  // namespace sorvane
