@@ -2,16 +2,23 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <thread>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/EndRequest.h"
 #include "sorvane/betting/ui/FormBakenSimulation.h"
 #include "sorvane/foundation/Files.h"
+#include "sorvane/foundation/ui/FormProgress.h"
 #include "sorvane/foundation/ui/RightEdit.h"
 #include "sorvane/race/ui/FormYosoFacterSyukei.h"
 #include "tests/shell/Program.h"
@@ -22,21 +29,66 @@
 namespace sorvane {
 namespace {
 
-enum class During { Nothing, FactorTotals, BackTest };
+enum class During { Nothing, StartUpImport, FactorTotals, BackTest };
+
+// Whether the file at `path` holds `bytes`. Safe on any thread.
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(file), {}};
+  return text.find(bytes) != std::string::npos;
+}
+
+// Raises SIGTERM once `running` holds, as looked at each time the program handles its events: so the signal comes
+// while the job that pumps them runs, not before it or after.
+void RaiseWhen(std::function<bool()> running) {
+  auto* poll = new QTimer(QCoreApplication::instance());
+  QObject::connect(poll, &QTimer::timeout, [poll, running = std::move(running)] {
+    if (!running()) return;
+    poll->stop();
+    raise(SIGTERM);
+  });
+  poll->start(1);
+}
 
 // SIGTERM ends the program as its window's close does: exit code 0, the settings saved, the day log whole; a job that
 // runs stops as at its Stop button. Each case runs in a child process, since the request holds for the whole process.
 class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox {
  protected:
+  // The day log of the program's run, named by the day it started.
+  QString DayLogPath() const { return Path("Log/Log" + clock.Today().toString("yyyyMMdd") + ".txt"); }
+
   // Runs the program in a child until the request has closed it; the child's exit code tells how far it came.
   int RunUntilTheEnd() {
+    if (GetParam() == During::StartUpImport) {  // a week of racing to catch up on
+      SetLink(LinkKind::Central, "LogCalls", "1");
+      clock.now = clock.now.addDays(7);
+      Publish();
+    }
     const int status = ChildStatus([this] {
       BoxAnswerer user;
       Program program(*this);
+      platform::OnEndRequest([&program] { program.Window().EndOnRequest(); });
+      if (GetParam() == During::StartUpImport) {
+        // The signal comes from outside, as from a terminal, once the day log tells that the central link's stored
+        // data are being imported.
+        const std::string dayLog = DayLogPath().toStdString();
+        const Sjis reading = Sjis::FromText("中央競馬の蓄積情報データインポート");
+        const QString settings = Path("sorvane.ini");
+        std::jthread outside([dayLog, reading, settings](const std::stop_token& stop) {
+          while (!stop.stop_requested() && !FileHolds(dayLog, reading.Bytes())) std::this_thread::yield();
+          if (stop.stop_requested()) return;
+          QFile::remove(settings);  // whatever is there afterwards, the end saved
+          kill(getpid(), SIGTERM);
+        });
+        const bool up = program.Start();
+        // As the program's main does: a request during the start-up ends the run once the start-up has stopped.
+        if (!platform::EndRequested()) _exit(4);
+        if (up) program.End();
+        _exit(0);
+      }
       if (!program.Start()) _exit(2);
       bool closed = false;
       QObject::connect(&program.Window(), &TfrmMain::Closed, [&closed] { closed = true; });
-      platform::OnEndRequest([&program] { program.Window().EndOnRequest(); });
       QFile::remove(Path("sorvane.ini"));  // whatever is there afterwards, the end saved
 
       if (GetParam() == During::FactorTotals) {
@@ -57,7 +109,11 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
         ControlOf<QComboBox>(window, "cboKakeshiki").setCurrentIndex(1);
         ControlOf<QLineEdit>(window, "edtRank1_2").setText("3");
         ControlOf<QLineEdit>(window, "edtHaibunKingaku").setText("100");
-        QTimer::singleShot(0, [] { raise(SIGTERM); });
+        // Once the races are listed and the first is being run.
+        RaiseWhen([&window] {
+          const auto* bar = window.findChild<TfrmProgress*>() ? window.findChild<QProgressBar*>() : nullptr;
+          return bar && bar->value() > 0;
+        });
         ControlOf(window, "btnSimulate").click();
       } else {
         raise(SIGTERM);
@@ -73,18 +129,86 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
 TEST_P(EndRequest, EndsTheProgramAsItsCloseDoes) {
   EXPECT_EQ(RunUntilTheEnd(), 0);
   EXPECT_TRUE(QFile::exists(Path("sorvane.ini")));
-  const QString dayLog = ReadFile(log.LogFileName()).ToText();
+  const QString dayLog = ReadFile(DayLogPath()).ToText();
   EXPECT_TRUE(dayLog.contains("[メインフォーム] 終了要求を受けました")) << dayLog.toStdString();
   EXPECT_TRUE(dayLog.endsWith("[メインフォーム] 終了\r\n")) << dayLog.right(300).toStdString();
+  if (GetParam() == During::StartUpImport) {
+    // The import stopped as at its Stop button: each download that was under way, or came after, was cancelled.
+    EXPECT_TRUE(LinkCalls(LinkKind::Central).contains("Cancel"))
+        << LinkCalls(LinkKind::Central).join(", ").toStdString();
+  }
+  if (GetParam() == During::BackTest) {
+    // The back-test stopped before its end, which saves its log.
+    EXPECT_EQ(QDir(Path("Log")).entryList({"シミュレーションログ*"}), QStringList());
+  }
 }
 
 std::string NameOf(const testing::TestParamInfo<During>& info) {
-  constexpr const char* Names[]{"Idle", "FactorTotals", "BackTest"};
+  constexpr const char* Names[]{"Idle", "StartUpImport", "FactorTotals", "BackTest"};
   return Names[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(While, EndRequest, testing::Values(During::Nothing, During::FactorTotals, During::BackTest),
+INSTANTIATE_TEST_SUITE_P(While, EndRequest,
+                         testing::Values(During::Nothing, During::StartUpImport, During::FactorTotals,
+                                         During::BackTest),
                          NameOf);
+
+// The file's bytes; none while it is not there.
+QByteArray BytesOf(const QString& path) {
+  if (!FileExists(path)) return {};
+  const Sjis bytes = ReadFile(path);
+  return {bytes.data(), bytes.size()};
+}
+
+// A start-up that is killed keeps in its day log every line written before the kill but the one in hand, and the next
+// start goes on in the same file.
+TEST(KilledStartUp, KeepsEachDayLogLineWrittenBeforeTheKill) {
+  const auto startAWeekOn = [](ImportedSandbox& sandbox) {
+    sandbox.clock.now = sandbox.clock.now.addDays(7);
+    sandbox.Publish();
+    return sandbox.Path("Log/Log" + sandbox.clock.Today().toString("yyyyMMdd") + ".txt");
+  };
+  const auto run = [](ImportedSandbox& sandbox) {
+    return [&sandbox] {
+      BoxAnswerer user;
+      Program program(sandbox);
+      if (program.Start()) program.End();
+    };
+  };
+  ImportedSandbox undisturbed;
+  const QString undisturbedLog = startAWeekOn(undisturbed);
+  ASSERT_EQ(ChildStatus(run(undisturbed)), 0);
+  const QByteArray whole = BytesOf(undisturbedLog);
+  const QList<QByteArray> lines = whole.split('\n');
+  ASSERT_GT(lines.size(), 10);
+
+  for (const unsigned seed : {1U, 2U, 3U}) {
+    std::mt19937 random(seed);
+    const int after = std::uniform_int_distribution(1, static_cast<int>(lines.size()) / 2)(random);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << ": killed after " << after << " lines");
+    ImportedSandbox sandbox;
+    const QString dayLog = startAWeekOn(sandbox);
+    const pid_t child = fork();
+    if (child == 0) {
+      run(sandbox)();
+      _exit(0);
+    }
+    ASSERT_GT(child, 0);
+    while (BytesOf(dayLog).count('\n') < after) std::this_thread::yield();
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QByteArray left = BytesOf(dayLog);
+    EXPECT_LT(left.size(), whole.size());  // the kill met the start-up, which had written the lines as it went
+    // Each line is the undisturbed run's, and a line cut by the kill is the start of one.
+    ASSERT_GE(left.count('\n'), after);
+    EXPECT_TRUE(whole.startsWith(left)) << left.right(200).toStdString();
+
+    ASSERT_EQ(ChildStatus(run(sandbox)), 0);
+    EXPECT_TRUE(BytesOf(dayLog).startsWith(left));
+  }
+}
 
 }  // namespace
 }  // namespace sorvane
