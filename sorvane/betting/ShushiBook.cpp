@@ -213,6 +213,8 @@ const ShushiBook::DayFile& ShushiBook::LoadShushiDay(const QString& path, Pass& 
 }
 
 bool ShushiBook::ReadLine(Sjis& line, DayFile& day) {
+  if (const std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line))
+    return ReadPlainLine(line, *plain, day);
   QStringList fields = SplitCommaList(line.ToText());
   const bool changed = JudgeFields(fields);
   if (changed) line = Sjis::FromText(JoinCommaList(fields));
@@ -220,6 +222,85 @@ bool ShushiBook::ReadLine(Sjis& line, DayFile& day) {
   QString raceTag = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
   if (std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields)))
     day.lines.push_back({std::move(raceTag), *std::move(detail)});
+  return changed;
+}
+
+// JudgeFields and DetailOf on the bytes of the line, whose fields are as plain as text as they are as bytes.
+bool ShushiBook::ReadPlainLine(Sjis& line, const std::vector<SjisView>& given, DayFile& day) {
+  const int size = static_cast<int>(given.size());
+  const auto isCount = [](SjisView text, int digits) {
+    return !text.empty() && text.size() <= digits &&
+           std::ranges::all_of(text.Bytes(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool sound = size > Units && !given[LegFlags].empty() && isCount(given[Units], 9) &&
+                     std::ranges::all_of(std::array{Purchase, Payout, Refund},
+                                         [&](int field) { return field >= size || isCount(given[field], 15); });
+  if (!sound) return false;
+
+  // The fields that judging sets, and the "0" of those that the line lacks.
+  std::array<std::optional<Sjis>, DayFileField::Count> set;
+  const auto field = [&](int index) -> SjisView {
+    if (index < DayFileField::Count && set[index]) return *set[index];
+    return index < size ? given[index] : SjisView("0");
+  };
+  const auto text = [&](int index) { return QString::fromLatin1(field(index).data(), field(index).size()); };
+  bool changed = size < DayFileField::Count;
+  if (field(Judged) != "1") {
+    try {
+      const auto type = static_cast<Kakeshiki>(text(Type).toInt());
+      const Yen units = text(Units).toLongLong();
+      const QString method = text(Method);
+      const std::vector<Kumiban> combinations =
+          ExpandKaime(type, method, field(Multi) == "1", LegsOfFlags(field(LegFlags)));
+      if (field(Combinations) == "0") {
+        const auto count = std::max<qsizetype>(std::ssize(combinations), method == "0" ? 1 : 0);
+        set[Combinations] = Sjis::FromNumber(count);
+        set[Purchase] = Sjis::FromNumber(units * count * BetUnit);
+        changed = true;
+      }
+      const SjisView record = PayoutRecord(text(RaceDate) + text(JoCode) + text(RaceNo));
+      if (!record.empty() && IsOffered(type)) {
+        const Judgement judgement = Judge(type, combinations, units, record);
+        set[Judged] = Sjis("1");
+        set[Hits] = Sjis::FromNumber(judgement.hits);
+        set[Payout] = Sjis::FromNumber(judgement.payout);
+        set[RefundCount] = Sjis::FromNumber(judgement.refunds);
+        set[Refund] = Sjis::FromNumber(judgement.refund);
+        changed = true;
+      }
+    } catch (const std::exception& error) {
+      services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), line.ToText());
+      set = {};
+      changed = false;
+    }
+  }
+
+  _DetailBetInfo detail;
+  detail.raceDate = text(RaceDate);
+  detail.joCode = text(JoCode);
+  detail.raceNo = text(RaceNo).toInt();
+  detail.receiptNo = text(ReceiptNo);
+  detail.betTime = text(BetTime);
+  detail.type = static_cast<Kakeshiki>(text(Type).toInt());
+  detail.method = text(Method);
+  detail.legs = LegsOfFlags(field(LegFlags));
+  detail.multi = field(Multi) == "1";
+  detail.unitPrice = text(Units).toLongLong() * BetUnit;
+  detail.combinations = text(Combinations).toInt();
+  detail.judged = field(Judged) == "1";
+  detail.purchase = text(Purchase).toLongLong();
+  detail.payout = text(Payout).toLongLong();
+  detail.refund = text(Refund).toLongLong();
+  day.lines.push_back({detail.raceDate + detail.joCode + text(RaceNo), std::move(detail)});
+
+  if (changed) {
+    Sjis joined;
+    for (int index = 0; index < std::max<int>(size, DayFileField::Count); ++index) {
+      if (index > 0) joined += ',';
+      joined += field(index);
+    }
+    line = std::move(joined);
+  }
   return changed;
 }
 
