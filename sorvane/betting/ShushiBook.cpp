@@ -1,6 +1,7 @@
 #include "sorvane/betting/ShushiBook.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <span>
 
@@ -244,11 +245,28 @@ bool ShushiBook::ReadPlainLine(Sjis& line, const std::vector<SjisView>& given, D
     return index < size ? given[index] : SjisView("0");
   };
   const auto text = [&](int index) { return QString::fromLatin1(field(index).data(), field(index).size()); };
+  // As text(index).toInt() and toLongLong(), without the text for the digits that nearly every field is.
+  const auto number = [&](int index) -> std::int64_t {
+    const SjisView digits = field(index);
+    if (digits.empty() || digits.size() > 15 ||
+        !std::ranges::all_of(digits.Bytes(), [](char c) { return c >= '0' && c <= '9'; }))
+      return text(index).toLongLong();
+    std::int64_t value = 0;
+    for (const char c : digits.Bytes()) value = value * 10 + (c - '0');
+    return value;
+  };
+  const auto integer = [&](int index) {
+    const std::int64_t value = number(index);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(value)
+               : 0;
+  };
+  const QString raceTag = text(RaceDate) + text(JoCode) + text(RaceNo);
   bool changed = size < DayFileField::Count;
   if (field(Judged) != "1") {
     try {
-      const auto type = static_cast<Kakeshiki>(text(Type).toInt());
-      const Yen units = text(Units).toLongLong();
+      const auto type = static_cast<Kakeshiki>(integer(Type));
+      const Yen units = number(Units);
       const QString method = text(Method);
       const std::vector<Kumiban> combinations =
           ExpandKaime(type, method, field(Multi) == "1", LegsOfFlags(field(LegFlags)));
@@ -258,7 +276,7 @@ bool ShushiBook::ReadPlainLine(Sjis& line, const std::vector<SjisView>& given, D
         set[Purchase] = Sjis::FromNumber(units * count * BetUnit);
         changed = true;
       }
-      const SjisView record = PayoutRecord(text(RaceDate) + text(JoCode) + text(RaceNo));
+      const SjisView record = PayoutRecord(raceTag);
       if (!record.empty() && IsOffered(type)) {
         const Judgement judgement = Judge(type, combinations, units, record);
         set[Judged] = Sjis("1");
@@ -278,20 +296,20 @@ bool ShushiBook::ReadPlainLine(Sjis& line, const std::vector<SjisView>& given, D
   _DetailBetInfo detail;
   detail.raceDate = text(RaceDate);
   detail.joCode = text(JoCode);
-  detail.raceNo = text(RaceNo).toInt();
+  detail.raceNo = integer(RaceNo);
   detail.receiptNo = text(ReceiptNo);
   detail.betTime = text(BetTime);
-  detail.type = static_cast<Kakeshiki>(text(Type).toInt());
+  detail.type = static_cast<Kakeshiki>(integer(Type));
   detail.method = text(Method);
   detail.legs = LegsOfFlags(field(LegFlags));
   detail.multi = field(Multi) == "1";
-  detail.unitPrice = text(Units).toLongLong() * BetUnit;
-  detail.combinations = text(Combinations).toInt();
+  detail.unitPrice = number(Units) * BetUnit;
+  detail.combinations = integer(Combinations);
   detail.judged = field(Judged) == "1";
-  detail.purchase = text(Purchase).toLongLong();
-  detail.payout = text(Payout).toLongLong();
-  detail.refund = text(Refund).toLongLong();
-  day.lines.push_back({detail.raceDate + detail.joCode + text(RaceNo), std::move(detail)});
+  detail.purchase = number(Purchase);
+  detail.payout = number(Payout);
+  detail.refund = number(Refund);
+  day.lines.push_back({raceTag, std::move(detail)});
 
   if (changed) {
     Sjis joined;
