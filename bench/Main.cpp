@@ -26,7 +26,7 @@ std::vector<const Case*> CasesNamed(const QStringList& names) {
 bool Measure(const Case& benchCase, Decade& decade) {
   const auto [ours, peer, unit] = benchCase.measure(decade);
   const double ratio = ours / peer;
-  std::printf("%s ours=%.3f%s peer=%.3f%s ratio=%.3f limit=%.1f\n", benchCase.name, ours, unit, peer, unit, ratio,
+  std::printf("%s ours=%.3f%s peer=%.3f%s ratio=%.3f limit=%.2f\n", benchCase.name, ours, unit, peer, unit, ratio,
               benchCase.limit);
   std::fflush(stdout);
   return ratio <= benchCase.limit;

@@ -67,7 +67,7 @@ Sjis RegionalLogLine(SjisView line, QDate raceDate, const QDateTime& now, const 
 namespace {
 
 // The legs whose flags `isSet` reads at each offset.
-Legs LegsOfFlags(const std::function<bool(int offset)>& isSet) {
+Legs LegsOfFlags(const auto& isSet) {
   constexpr Repeated LegFlags{1, CentralBetLine::LegFlags.length, MaxLegs};
   Legs legs;
   for (int leg = 0; leg < MaxLegs; ++leg) {

@@ -1,6 +1,7 @@
 #include "sorvane/betting/ShushiBook.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <span>
 
@@ -213,6 +214,8 @@ const ShushiBook::DayFile& ShushiBook::LoadShushiDay(const QString& path, Pass& 
 }
 
 bool ShushiBook::ReadLine(Sjis& line, DayFile& day) {
+  if (const std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line))
+    return ReadPlainLine(line, *plain, day);
   QStringList fields = SplitCommaList(line.ToText());
   const bool changed = JudgeFields(fields);
   if (changed) line = Sjis::FromText(JoinCommaList(fields));
@@ -220,6 +223,102 @@ bool ShushiBook::ReadLine(Sjis& line, DayFile& day) {
   QString raceTag = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
   if (std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields)))
     day.lines.push_back({std::move(raceTag), *std::move(detail)});
+  return changed;
+}
+
+// JudgeFields and DetailOf on the bytes of the line, whose fields are as plain as text as they are as bytes.
+bool ShushiBook::ReadPlainLine(Sjis& line, const std::vector<SjisView>& given, DayFile& day) {
+  const int size = static_cast<int>(given.size());
+  const auto isCount = [](SjisView text, int digits) {
+    return !text.empty() && text.size() <= digits &&
+           std::ranges::all_of(text.Bytes(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const bool sound = size > Units && !given[LegFlags].empty() && isCount(given[Units], 9) &&
+                     std::ranges::all_of(std::array{Purchase, Payout, Refund},
+                                         [&](int field) { return field >= size || isCount(given[field], 15); });
+  if (!sound) return false;
+
+  // The fields that judging sets, and the "0" of those that the line lacks.
+  std::array<std::optional<Sjis>, DayFileField::Count> set;
+  const auto field = [&](int index) -> SjisView {
+    if (index < DayFileField::Count && set[index]) return *set[index];
+    return index < size ? given[index] : SjisView("0");
+  };
+  const auto text = [&](int index) { return QString::fromLatin1(field(index).data(), field(index).size()); };
+  // As text(index).toInt() and toLongLong(), without the text for the digits that nearly every field is.
+  const auto number = [&](int index) -> std::int64_t {
+    const SjisView digits = field(index);
+    if (digits.empty() || digits.size() > 15 ||
+        !std::ranges::all_of(digits.Bytes(), [](char c) { return c >= '0' && c <= '9'; }))
+      return text(index).toLongLong();
+    std::int64_t value = 0;
+    for (const char c : digits.Bytes()) value = value * 10 + (c - '0');
+    return value;
+  };
+  const auto integer = [&](int index) {
+    const std::int64_t value = number(index);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(value)
+               : 0;
+  };
+  const QString raceTag = text(RaceDate) + text(JoCode) + text(RaceNo);
+  bool changed = size < DayFileField::Count;
+  if (field(Judged) != "1") {
+    try {
+      const auto type = static_cast<Kakeshiki>(integer(Type));
+      const Yen units = number(Units);
+      const QString method = text(Method);
+      const std::vector<Kumiban> combinations =
+          ExpandKaime(type, method, field(Multi) == "1", LegsOfFlags(field(LegFlags)));
+      if (field(Combinations) == "0") {
+        const auto count = std::max<qsizetype>(std::ssize(combinations), method == "0" ? 1 : 0);
+        set[Combinations] = Sjis::FromNumber(count);
+        set[Purchase] = Sjis::FromNumber(units * count * BetUnit);
+        changed = true;
+      }
+      const SjisView record = PayoutRecord(raceTag);
+      if (!record.empty() && IsOffered(type)) {
+        const Judgement judgement = Judge(type, combinations, units, record);
+        set[Judged] = Sjis("1");
+        set[Hits] = Sjis::FromNumber(judgement.hits);
+        set[Payout] = Sjis::FromNumber(judgement.payout);
+        set[RefundCount] = Sjis::FromNumber(judgement.refunds);
+        set[Refund] = Sjis::FromNumber(judgement.refund);
+        changed = true;
+      }
+    } catch (const std::exception& error) {
+      services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), line.ToText());
+      set = {};
+      changed = false;
+    }
+  }
+
+  _DetailBetInfo detail;
+  detail.raceDate = text(RaceDate);
+  detail.joCode = text(JoCode);
+  detail.raceNo = integer(RaceNo);
+  detail.receiptNo = text(ReceiptNo);
+  detail.betTime = text(BetTime);
+  detail.type = static_cast<Kakeshiki>(integer(Type));
+  detail.method = text(Method);
+  detail.legs = LegsOfFlags(field(LegFlags));
+  detail.multi = field(Multi) == "1";
+  detail.unitPrice = number(Units) * BetUnit;
+  detail.combinations = integer(Combinations);
+  detail.judged = field(Judged) == "1";
+  detail.purchase = number(Purchase);
+  detail.payout = number(Payout);
+  detail.refund = number(Refund);
+  day.lines.push_back({raceTag, std::move(detail)});
+
+  if (changed) {
+    Sjis joined;
+    for (int index = 0; index < std::max<int>(size, DayFileField::Count); ++index) {
+      if (index > 0) joined += ',';
+      joined += field(index);
+    }
+    line = std::move(joined);
+  }
   return changed;
 }
 

@@ -141,6 +141,7 @@ class ShushiBook {
   const DayFile& LoadShushiDay(const QString& path, Pass& pass);
   // Judges the line of a day file, and adds it to the day's sound lines. Tells whether judging changed it.
   bool ReadLine(Sjis& line, DayFile& day);
+  bool ReadPlainLine(Sjis& line, const std::vector<SjisView>& fields, DayFile& day);
   // The file's time and size; nothing when there is no such file.
   static std::optional<DayFile> StampOf(const QString& path);
   static void Settle(DayFile& day, const DayFile& stamp);

@@ -38,6 +38,7 @@ std::optional<std::vector<SjisView>> SplitPlainCommaList(SjisView list) {
   const auto plain = [](char byte) { return byte > ' ' && byte < '~' && byte != '"' && byte != '\\'; };
   if (!std::ranges::all_of(list.Bytes(), plain)) return std::nullopt;
   std::vector<SjisView> fields;
+  fields.reserve(static_cast<std::size_t>(std::ranges::count(list.Bytes(), ',')) + 1);
   std::string_view rest = list.Bytes();
   for (std::size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
     fields.emplace_back(rest.substr(0, comma));

@@ -26,11 +26,12 @@ class ShushiBookSearchTest : public testing::Test {
     std::erase_if(races, [](const standin::Race& race) { return race.circuit != standin::CircuitKind::Central; });
     lines = standin::WeekendBets(races, 4, 5);
     standin::WriteRawLogs(lines, folder);
+    standin::WriteRawLogs(lines, copy);
   }
 
   // The search as it reads every day file, judging each line on its own: the lines of all files, tagged by race, built
   // into details and totalled. It writes nothing back.
-  ShushiResult ReadingEveryFile(const std::optional<DetailCondition>& condition) {
+  ShushiResult ReadingEveryFile(const std::optional<DetailCondition>& condition, const QString& folder) {
     ShushiBook judge(box.services, folder);
     QStringList paths;
     for (QDirIterator files(folder, {"skjra*.txt"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
@@ -52,15 +53,16 @@ class ShushiBookSearchTest : public testing::Test {
 
   ImportedSandbox box;
   const QString folder = box.services.config.ProgramFolder + "/TohyoLog";
+  const QString copy = box.Path("Copy");  // of the raw logs, moved without the book
   std::vector<standin::BoughtLine> lines;
   ShushiBook book{box.services, folder};
 };
 
 TEST_F(ShushiBookSearchTest, SearchesThatKeepWhatTheyReadTotalAsReadingEveryFileAgain) {
-  ASSERT_EQ(ReorganizeBetLogs(folder, box.log), Result::Ok);
-  const ShushiResult before = ReadingEveryFile(std::nullopt);
+  ASSERT_EQ(ReorganizeBetLogs(copy, box.log), Result::Ok);
+  const ShushiResult before = ReadingEveryFile(std::nullopt, copy);
   const DetailCondition quinellas{.area = DetailCondition::Area::Central, .type = Kakeshiki::Umaren};
-  const ShushiResult quinellasBefore = ReadingEveryFile(quinellas);
+  const ShushiResult quinellasBefore = ReadingEveryFile(quinellas, copy);
 
   const ShushiResult first = book.Search(Always, std::nullopt);
   ASSERT_EQ(first.details.size(), lines.size());
@@ -77,7 +79,7 @@ TEST_F(ShushiBookSearchTest, SearchesThatKeepWhatTheyReadTotalAsReadingEveryFile
   box.AdvanceTo(QDateTime(box.clock.Today(), QTime(23, 0)));
   const ShushiResult evening = book.Search(Always, std::nullopt);
   EXPECT_NE(evening.totals, first.totals);
-  EXPECT_EQ(evening, ReadingEveryFile(std::nullopt));
+  EXPECT_EQ(evening, ReadingEveryFile(std::nullopt, folder));
   EXPECT_EQ(book.Search(Always, std::nullopt), evening);
 
   // A line bought since, on a day that the book has kept, comes in.
@@ -88,7 +90,7 @@ TEST_F(ShushiBookSearchTest, SearchesThatKeepWhatTheyReadTotalAsReadingEveryFile
   ASSERT_TRUE(QFile::rename(folder + "/later/" + raw, folder + "/" + raw.chopped(6) + "59.log"));
   const ShushiResult bought = book.Search(Always, std::nullopt);
   EXPECT_EQ(bought.details.size(), lines.size() + 1);
-  EXPECT_EQ(bought, ReadingEveryFile(std::nullopt));
+  EXPECT_EQ(bought, ReadingEveryFile(std::nullopt, folder));
 }
 
 }  // namespace
