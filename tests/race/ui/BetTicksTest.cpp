@@ -41,6 +41,7 @@ struct TickCase {
   NumberSet held;  // at the end
   QStringList refusals;
 };
+void PrintTo(const TickCase& test, std::ostream* out) { *out << test.name; }
 
 // The race card with its bet entry on screen, as the user clicks it.
 class BetTicksTest : public testing::TestWithParam<TickCase> {
@@ -107,10 +108,10 @@ TEST_P(BetTicksTest, WhatIsDrawnIsWhatTheBetHolds) {
   }
   EXPECT_EQ(Held(), test.held);
 
-  // Again, fast and with the grid scrolled sideways beneath its frozen columns.
-  Do(Tenkai);
+  // Again from nothing ticked, fast and with the grid scrolled sideways beneath its frozen columns.
   if (card->findChild<QCheckBox*>("chkTenkai")->isChecked()) Do(Tenkai);
   for (const int umaban : Held()) Do(umaban);
+  ASSERT_TRUE(Held().empty());
   Grid().horizontalScrollBar()->setValue(300);
   for (const int step : test.steps) Do(step);
   ExpectDrawnIsHeld("after the fast steps");
