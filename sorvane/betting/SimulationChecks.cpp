@@ -85,12 +85,16 @@ std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& j
     if (!message) return std::nullopt;
     return JokenProblem{*message, box, 0, true};
   };
+  // The first of two checks that finds a problem.
+  const auto firstOf = [](const std::optional<JokenProblem>& first,
+                          const std::optional<JokenProblem>& second) -> std::optional<JokenProblem> {
+    return first ? first : second;
+  };
   CheckedJoken checked;
 
-  for (const auto& problem : {boxCheck(CheckKyori(joken.Kyori.from), JokenBox::Kyori1),
-                              boxCheck(CheckKyori(joken.Kyori.to), JokenBox::Kyori2)}) {
-    if (problem) return *problem;
-  }
+  if (const auto problem = firstOf(boxCheck(CheckKyori(joken.Kyori.from), JokenBox::Kyori1),
+                                   boxCheck(CheckKyori(joken.Kyori.to), JokenBox::Kyori2)))
+    return *problem;
   const Span kyori = ReadSpan(joken.Kyori, joken.KyoriRange, {0, 9999});
   if (kyori.to < kyori.from) return JokenProblem{"距離の範囲指定が不正です", JokenBox::Kyori1};
   checked.kyoriFrom = kyori.from, checked.kyoriTo = kyori.to;
@@ -100,18 +104,16 @@ std::variant<CheckedJoken, JokenProblem> CheckJoken(const _SimulationJokenRec& j
   }
   checked.babaJotai = joken.BabaJotai;
 
-  for (const auto& problem :
-       {boxCheck(CheckTosu(joken.Tosu.from), JokenBox::Tosu1), boxCheck(CheckTosu(joken.Tosu.to), JokenBox::Tosu2)}) {
-    if (problem) return *problem;
-  }
+  if (const auto problem = firstOf(boxCheck(CheckTosu(joken.Tosu.from), JokenBox::Tosu1),
+                                   boxCheck(CheckTosu(joken.Tosu.to), JokenBox::Tosu2)))
+    return *problem;
   const Span tosu = ReadSpan(joken.Tosu, joken.TosuRange, {0, 99});
   if (tosu.to < tosu.from) return JokenProblem{"頭数の範囲指定が不正です", JokenBox::Tosu1};
   checked.tosuFrom = tosu.from, checked.tosuTo = tosu.to;
 
-  for (const auto& problem : {boxCheck(CheckRaceNo1(joken.RaceNo.from), JokenBox::RaceNo1),
-                              boxCheck(CheckRaceNo2(joken.RaceNo.to), JokenBox::RaceNo2)}) {
-    if (problem) return *problem;
-  }
+  if (const auto problem = firstOf(boxCheck(CheckRaceNo1(joken.RaceNo.from), JokenBox::RaceNo1),
+                                   boxCheck(CheckRaceNo2(joken.RaceNo.to), JokenBox::RaceNo2)))
+    return *problem;
   const Span raceNo = ReadSpan(joken.RaceNo, true, {0, 12});
   if (raceNo.to < raceNo.from) return JokenProblem{"レースの範囲指定が不正です", JokenBox::RaceNo1};
   checked.raceNoFrom = raceNo.from, checked.raceNoTo = raceNo.to;

@@ -202,7 +202,9 @@ void BetPanel::chkMultiClick(bool checked) {
   Recount();
 }
 
+// The box has already flipped itself; it shows what is held until the rules have answered.
 void BetPanel::chkZoromeClick(bool checked) {
+  chkZorome_->setChecked(entry_.Zorome());
   entry_.SetZorome(checked);
   Recount();
 }

@@ -41,11 +41,12 @@ struct TickCase {
   NumberSet held;  // at the end
   QStringList refusals;
 };
+void PrintTo(const TickCase& test, std::ostream* out) { *out << test.name; }
 
 // The race card with its bet entry on screen, as the user clicks it.
-class BetTicksTest : public testing::TestWithParam<TickCase> {
+class BetCardTest : public testing::Test {
  protected:
-  BetTicksTest() {
+  BetCardTest() {
     tables.LoadAll();
     for (const standin::Race& race : box.Races()) {
       if (race.date == box.clock.Today() && !IsRegionalJo(race.joCode) && race.runners.size() >= 8) {
@@ -56,8 +57,11 @@ class BetTicksTest : public testing::TestWithParam<TickCase> {
     card->ShowRace(0);
     card->resize(1016, 740);
     card->show();
+  }
+
+  void Choose(Kakeshiki type) {
     auto& types = *card->findChild<QComboBox*>("cboKakeshiki");
-    types.setCurrentIndex(types.findData(static_cast<int>(GetParam().type)));
+    types.setCurrentIndex(types.findData(static_cast<int>(type)));
   }
 
   DenmaGrid& Grid() const { return card->MainGrid(); }
@@ -98,8 +102,11 @@ class BetTicksTest : public testing::TestWithParam<TickCase> {
   BetPanel* panel = new BetPanel(services, *card);
 };
 
+class BetTicksTest : public BetCardTest, public testing::WithParamInterface<TickCase> {};
+
 TEST_P(BetTicksTest, WhatIsDrawnIsWhatTheBetHolds) {
   const TickCase& test = GetParam();
+  Choose(test.type);
   messenger.whileShown = [&] { EXPECT_EQ(Drawn(), Held()) << "behind the message"; };
   for (const int step : test.steps) {
     Do(step);
@@ -107,15 +114,29 @@ TEST_P(BetTicksTest, WhatIsDrawnIsWhatTheBetHolds) {
   }
   EXPECT_EQ(Held(), test.held);
 
-  // Again, fast and with the grid scrolled sideways beneath its frozen columns.
-  Do(Tenkai);
+  // Again from nothing ticked, fast and with the grid scrolled sideways beneath its frozen columns.
   if (card->findChild<QCheckBox*>("chkTenkai")->isChecked()) Do(Tenkai);
   for (const int umaban : Held()) Do(umaban);
+  ASSERT_TRUE(Held().empty());
   Grid().horizontalScrollBar()->setValue(300);
   for (const int step : test.steps) Do(step);
   ExpectDrawnIsHeld("after the fast steps");
   EXPECT_EQ(Held(), test.held);
   EXPECT_EQ(messenger.shown, test.refusals + test.refusals);
+}
+
+// ｿﾞﾛ目 is a box of its own beside the grid, and it too shows only what the bet holds.
+TEST_F(BetCardTest, ZoromeOfALoneHorseIsNeverShownTicked) {
+  Choose(Kakeshiki::Wakuren);
+  ASSERT_EQ(WakuHorseCount(1, Grid().Cells().rowCount()), 1);
+  auto& zorome = *card->findChild<QCheckBox*>("chkZorome");
+  messenger.whileShown = [&] { EXPECT_FALSE(zorome.isChecked()) << "behind the message"; };
+  const QModelIndex bracket = Grid().Cells().index(0, DenmaGrid::FirstWakuLeg);
+  QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().visualRect(bracket).center());
+  zorome.click();
+  EXPECT_FALSE(zorome.isChecked());
+  EXPECT_EQ(panel->Selection().legs[0], NumberSet{1});
+  EXPECT_EQ(messenger.shown, QStringList{"ゾロ目はありません！\r\nもう一度、枠番を選択してください。"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
