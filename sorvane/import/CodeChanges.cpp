@@ -93,11 +93,40 @@ class CodeChanges::UndoFile {
 
 namespace {
 
-void Replace(SjisView runner, Field field, const Replacements& replacements, std::optional<Sjis>& changed) {
-  const auto found = replacements.find(runner[field]);
-  if (found == replacements.end()) return;
+// From a stored code to what the changes of a creation date and of all later ones make of it, by date, latest first.
+using Outcomes = std::unordered_map<Sjis, std::vector<std::pair<Sjis, Sjis>>, SjisHash, std::equal_to<>>;
+
+template <class Days, class HoldersOf>
+Outcomes OutcomesOf(const Days& days, HoldersOf holdersOf) {
+  Outcomes outcomes;
+  Replacements later;  // the changes of the dates after the one at hand, one after the other
+  for (auto day = days.rbegin(); day != days.rend(); ++day) {
+    std::vector<std::pair<Sjis, Sjis>> composed;
+    for (const auto& [from, to] : ReplacementsOf(holdersOf(day->second))) {
+      const auto onward = later.find(to);
+      composed.emplace_back(from, onward == later.end() ? to : onward->second);
+    }
+    for (const auto& [from, to] : composed) {
+      later.insert_or_assign(from, to);
+      outcomes[from].emplace_back(day->first, to);
+    }
+  }
+  return outcomes;
+}
+
+void Replace(SjisView runner, Field field, const Outcomes& outcomes, std::optional<Sjis>& changed) {
+  const auto found = outcomes.find(runner[field]);
+  if (found == outcomes.end()) return;
+  // The outcome of the changes from the earliest date on which the runner was made already.
+  const SjisView made = runner[SE::MakeDate];
+  const Sjis* outcome = nullptr;
+  for (const auto& [date, to] : found->second) {
+    if (date.View() < made) break;
+    outcome = &to;
+  }
+  if (!outcome || *outcome == runner[field]) return;
   if (!changed) changed.emplace(runner);
-  changed->Put(field, found->second);
+  changed->Put(field, *outcome);
 }
 
 }  // namespace
@@ -109,7 +138,8 @@ void CodeChanges::Add(const Services& services, SjisView record, SjisView stored
   if (!undo_) undo_ = std::make_unique<UndoFile>(services);
   undo_->AddChange(record, stored);
   if (record[CD::CodeKind] == "BN") return;
-  Holders& holders = record[CD::CodeKind] == "KS" ? jockeys_ : trainers_;
+  DayOfChanges& day = days_[Sjis(record[CD::MakeDate])];
+  Holders& holders = record[CD::CodeKind] == "KS" ? day.jockeys : day.trainers;
   const auto holdersOf = [&holders](const Sjis& code) -> std::vector<Sjis>& {
     return holders.try_emplace(code, 1, code).first->second;
   };
@@ -121,8 +151,9 @@ void CodeChanges::Add(const Services& services, SjisView record, SjisView stored
 }
 
 void CodeChanges::Apply(const Services& services, Monitor& monitor) {
-  const Replacements jockeys = ReplacementsOf(std::exchange(jockeys_, {}));
-  const Replacements trainers = ReplacementsOf(std::exchange(trainers_, {}));
+  const auto days = std::exchange(days_, {});
+  const Outcomes jockeys = OutcomesOf(days, [](const DayOfChanges& day) -> const Holders& { return day.jockeys; });
+  const Outcomes trainers = OutcomesOf(days, [](const DayOfChanges& day) -> const Holders& { return day.trainers; });
   if (!undo_) undo_ = std::make_unique<UndoFile>(services);
   UndoFile& undo = *undo_;
   if (jockeys.empty() && trainers.empty()) return undo.Flush();

@@ -12,7 +12,7 @@ class Monitor;
 struct Services;
 
 // Regional changes of jockeys' and trainers' codes, gathered so that one pass over the runner files gives what one
-// pass for each change, in their order, would give.
+// pass for each change, in their order, would give, each change meeting the runners made up to its creation date.
 //
 // The changes must meet each runner once: a code that was given up and handed out anew would else be changed twice.
 // So from the first rewritten runner until the run that fetched the changes saves its time stamp, the setting
@@ -47,8 +47,14 @@ class CodeChanges {
   class UndoFile;
 
   std::unique_ptr<UndoFile> undo_;
-  Holders jockeys_;
-  Holders trainers_;
+  // The changes of one creation date. They meet only runners made up to that date: a later runner carries the new
+  // codes already, and one of them may be a code that another held before, which a set-up's runners show.
+  struct DayOfChanges {
+    Holders jockeys;
+    Holders trainers;
+  };
+
+  std::map<Sjis, DayOfChanges, std::less<>> days_;
 };
 
 }  // namespace sorvane

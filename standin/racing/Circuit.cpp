@@ -13,6 +13,9 @@
 namespace standin {
 namespace {
 
+// Where the codes that chains of code changes pass through begin; no other jockey or trainer gets that far.
+constexpr int ChainedCodeFrom = 90000;
+
 constexpr int JockeysPerMeeting = 24;
 constexpr int JockeyCount = 3 * JockeysPerMeeting;
 constexpr int TrainerCount = 60;
@@ -101,6 +104,19 @@ void Circuit::ChangeCodes(RaceDay& day) {
   day.codeChanges.push_back({"BN", 100000 + turn, 200000 + turn});
   change("CH", trainers_[turn % TrainerCount]);
   change("KS", jockeys_[turn % JockeyCount]);
+  if (!options_.awkward) return;
+
+  // A chain: one jockey's code passes through a new one on to another, and a second jockey takes the first one's old
+  // code. Applied once, in order, it leaves every code held by one jockey.
+  Person& first = jockeys_[(turn + 1) % JockeyCount];
+  Person& second = jockeys_[(turn + 2) % JockeyCount];
+  const int passing = ChainedCodeFrom + 2 * turn;
+  const int given = first.code;
+  day.codeChanges.push_back({"KS", given, passing});
+  day.codeChanges.push_back({"KS", second.code, given});
+  day.codeChanges.push_back({"KS", passing, passing + 1});
+  first.code = passing + 1;
+  second.code = given;
 }
 
 Race Circuit::Hold(PlannedRace plan, int slot, RaceDay& day) {

@@ -330,6 +330,25 @@ TEST_F(Merge, ACodeChangeThatCameBeforeChangesNothingWhenItComesAgain) {
   EXPECT_EQ(jockeys(), (std::vector<int>{6, 1, 7, 6, 1, 7}));
 }
 
+// A set-up brings runners of after a change too, which carry the new codes already; one of them may be a code that
+// was given up and handed out anew, and that the change must leave alone.
+TEST_F(Merge, ACodeChangeMeetsOnlyTheRunnersMadeUpToItsDate) {
+  const auto runner = [](int umaban, SjisView horseId, int jockey, SjisView made) {
+    Sjis record = MakeRunner(umaban, horseId, "7", made);
+    record.PutNumber(SE::KisyuCode, jockey);
+    return record;
+  };
+  // 2 takes the code that 1 gave up on 2024-06-01; the runner of 06-02 is of the jockey who was 2.
+  Import(Regional, "RACE",
+         runner(1, "2020100001", 1, "20240531") + runner(2, "2020100002", 2, "20240601") +
+             runner(3, "2020100003", 1, "20240602"));
+  Import(Regional, "CHAN", CodeChange("KS", 1, 5) + CodeChange("KS", 2, 1));
+  std::map<int, int> jockeys;
+  for (const IndexLine& line : store.ListIndex(RecordKind::SE, {}))
+    jockeys[store.Read(line)[SE::Umaban].ToInt()] = store.Read(line)[SE::KisyuCode].ToInt();
+  EXPECT_EQ(jockeys, (std::map<int, int>{{1, 5}, {2, 1}, {3, 1}}));
+}
+
 // Runners that a failed race fetch has yet to deliver carry old codes too: the changes are taken back and met again
 // with them, not applied twice to the runners stored already.
 TEST_F(Merge, CodeChangesMeetTheRunnersOfAFailedRaceFetchOnce) {

@@ -28,7 +28,9 @@ void ExpectASetupAndDailyRunsToGiveTheSameStore(bool awkward) {
   ASSERT_TRUE(QDir(setup.Path("links")).removeRecursively());
   ASSERT_TRUE(QDir().rename(daily.Path("links"), setup.Path("links")));
   for (const LinkKind link : {Central, Regional}) setup.RunSetup(link);
-  setup.imports.regional.RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, setup.monitor);
+  // Fetched again and again, the code changes change nothing more.
+  for (int run = 0; run < (awkward ? 3 : 1); ++run)
+    setup.imports.regional.RunImport({ImportMode::CodeChange, {{CodeChangeSpec, FirstCodeChangeTime}}}, setup.monitor);
 
   EXPECT_EQ(FirstDifference(setup.Contents(), daily.Contents()), "");
   EXPECT_EQ(setup.store.ListIndex(RecordKind::RA, {}).size(), setup.Races().size());
