@@ -16,4 +16,8 @@ bool EndRequested();
 // As if the system had asked: what a lost display does, and what a test needs.
 void RequestEnd();
 
+// Tells that the program's shut-down is complete. On Windows the end of the session waits for it, since the system
+// ends the process as soon as it is told that the program has ended.
+void NoteShutDownDone();
+
 }  // namespace platform

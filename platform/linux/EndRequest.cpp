@@ -50,4 +50,7 @@ void RequestEnd() {
     requested = true;
 }
 
+// Nothing waits for the shut-down here: a signal's end is the program's own.
+void NoteShutDownDone() {}
+
 }  // namespace platform

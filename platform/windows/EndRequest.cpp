@@ -5,7 +5,9 @@
 #include <atomic>
 #include <utility>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMetaObject>
 
 namespace platform {
@@ -14,6 +16,7 @@ namespace {
 std::atomic<bool> requested{false};
 std::function<void()> ending;             // used on the main thread only
 std::atomic<QObject*> receiver{nullptr};  // the application object, which lives as long as the event loop
+bool shutDownDone = false;                // main thread only
 
 // Queued to the main thread, from whichever thread asks.
 void Post() {
@@ -37,14 +40,42 @@ BOOL WINAPI OnConsoleEvent(DWORD event) {
   return TRUE;
 }
 
+// A program with windows learns of the end of the session from its windows' messages, not from the console. The
+// system asks first, and the program agrees and starts its shut-down; once the session does end, the system ends the
+// process as soon as the message returns, so the shut-down is let run to its end first, within the few seconds that
+// the system grants.
+class SessionEnd : public QAbstractNativeEventFilter {
+ public:
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
+    if (eventType != "windows_generic_MSG") return false;
+    const MSG& msg = *static_cast<const MSG*>(message);
+    if (msg.message == WM_QUERYENDSESSION) {
+      RequestEnd();
+      *result = TRUE;
+      return true;
+    }
+    if (msg.message == WM_ENDSESSION && msg.wParam) {
+      RequestEnd();
+      const QDeadlineTimer deadline(4000);
+      while (!shutDownDone && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      *result = 0;
+      return true;
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 void OnEndRequest(std::function<void()> onEnd) {
   ending = std::move(onEnd);
   receiver = QCoreApplication::instance();
-  // A program with windows gets no console events for the end of the session; Qt's commitDataRequest tells it then.
   SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
+  static SessionEnd sessionEnd;
+  QCoreApplication::instance()->installNativeEventFilter(&sessionEnd);
 }
+
+void NoteShutDownDone() { shutDownDone = true; }
 
 bool EndRequested() { return requested; }
 

@@ -47,6 +47,7 @@ void TfrmMain::ShutDown() {
   workspace.log.AddTagged("メインフォーム", "終了");
   // 5, 6. The store, the links, the reference tables and the lists go before the settings and the day log they use.
   workspace_.reset();
+  platform::NoteShutDownDone();
 }
 
 void TfrmMain::ShutDownWithoutDisplay() {

@@ -43,7 +43,6 @@ int main(int argc, char** argv) {
   sorvane::TfrmMain frmMain({platform::ProgramFolder(), QApplication::arguments().value(1), clock, platform::IsOnline});
   // A request during the start-up stops its imports; the window then closes as soon as it is up.
   platform::OnEndRequest([&frmMain] { frmMain.EndOnRequest(); });
-  QObject::connect(&application, &QGuiApplication::commitDataRequest, [] { platform::RequestEnd(); });
   lastWords = [&frmMain] { frmMain.ShutDownWithoutDisplay(); };
   std::atexit(SayLastWords);
 
