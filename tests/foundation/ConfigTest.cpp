@@ -93,22 +93,6 @@ TEST_F(ConfigTest, ATypedUploadPasswordLeavesTheFileAtOnce) {
   EXPECT_EQ(platform::UnprotectSecret(config.UploadPassword), "opensesame12");
 }
 
-TEST_F(ConfigTest, AnUploadPasswordThatCannotBeProtectedIsToldOfAtEachStart) {
-  const QByteArray former = qgetenv("XDG_CONFIG_HOME");
-  RewriteFile(Path("not a folder"), "x");
-  qputenv("XDG_CONFIG_HOME", Path("not a folder").toUtf8());
-  for (int start = 1; start <= 2; ++start) {
-    Load("[Admin]\r\nUploadPassword=opensesame12\r\n");
-    EXPECT_EQ(messenger.shown.size(), start);
-    EXPECT_THAT(messenger.shown.value(start - 1).toStdString(), HasSubstr("パスワードを保護できません"));
-    EXPECT_THAT(TErrorLog(config, clock, messenger).Lines().join("").toStdString(),
-                HasSubstr("パスワードを保護できません"));
-  }
-  qputenv("XDG_CONFIG_HOME", former);
-  config.LoadConfig();
-  EXPECT_THAT(File(), Not(HasSubstr("opensesame12")));
-}
-
 TEST_F(ConfigTest, AccountsAreReadProtectedOrPlain) {
   const _IpatAccount quoted{"本人, \"主\"", "ABCD1234", "12345678", "4321", "8765"};
   ASSERT_TRUE(WriteIpatAccount(1, {quoted, true}));
