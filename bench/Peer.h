@@ -17,12 +17,12 @@ class Peer {
   // A prepared statement. It must not outlive the peer.
   class Statement {
    public:
-    // A parameter: bytes, bound as a blob, or a number.
+    // A parameter: bytes, bound as a blob, or a number. It converts silently, so that a list of values reads as one.
     struct Value {
-      Value(sorvane::SjisView bytes) : bytes(bytes) {}                // NOLINT(google-explicit-constructor)
-      Value(const sorvane::Sjis& bytes) : bytes(bytes) {}             // NOLINT(google-explicit-constructor)
-      Value(std::int64_t number) : number(number), isNumber(true) {}  // NOLINT(google-explicit-constructor)
-      Value(int number) : number(number), isNumber(true) {}           // NOLINT(google-explicit-constructor)
+      Value(sorvane::SjisView bytes) : bytes(bytes) {}
+      Value(const sorvane::Sjis& bytes) : bytes(bytes) {}
+      Value(std::int64_t number) : number(number), isNumber(true) {}
+      Value(int number) : number(number), isNumber(true) {}
 
       sorvane::SjisView bytes;
       std::int64_t number = 0;
