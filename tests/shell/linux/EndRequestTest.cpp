@@ -38,17 +38,30 @@ bool FileHolds(const std::string& path, std::string_view bytes) {
   return text.find(bytes) != std::string::npos;
 }
 
-// Raises SIGTERM once `running` holds, as looked at each time the program handles its events: so the signal comes
-// while the job that pumps them runs, not before it or after.
-void RaiseWhen(std::function<bool()> running) {
-  auto* poll = new QTimer(QCoreApplication::instance());
-  QObject::connect(poll, &QTimer::timeout, [poll, running = std::move(running)] {
-    if (!running()) return;
-    poll->stop();
-    raise(SIGTERM);
-  });
-  poll->start(1);
-}
+// Raises SIGTERM as soon as a progress window that is shown moves its bar past 0: the signal comes while the job
+// runs, and however fast the job is, before it ends.
+class RaiseOnProgress : public QObject {
+ public:
+  RaiseOnProgress() { QCoreApplication::instance()->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* progress = qobject_cast<TfrmProgress*>(watched);
+    auto* bar = progress ? progress->findChild<QProgressBar*>() : nullptr;
+    if (!bar) return false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+      if (value <= 0 || raised_) return;
+      raised_ = true;
+      raise(SIGTERM);
+    });
+    return false;
+  }
+
+ private:
+  bool raised_ = false;
+};
 
 // SIGTERM ends the program as its window's close does: exit code 0, the settings saved, the day log whole; a job that
 // runs stops as at its Stop button. Each case runs in a child process, since the request holds for the whole process.
@@ -110,10 +123,7 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
         ControlOf<QLineEdit>(window, "edtRank1_2").setText("3");
         ControlOf<QLineEdit>(window, "edtHaibunKingaku").setText("100");
         // Once the races are listed and the first is being run.
-        RaiseWhen([&window] {
-          const auto* bar = window.findChild<TfrmProgress*>() ? window.findChild<QProgressBar*>() : nullptr;
-          return bar && bar->value() > 0;
-        });
+        const RaiseOnProgress raiser;
         ControlOf(window, "btnSimulate").click();
       } else {
         raise(SIGTERM);
