@@ -31,6 +31,7 @@ struct RaceTotal {
 
 std::vector<RaceTotal> TotalsOf(const ShushiResult& result) {
   std::vector<RaceTotal> totals;
+  totals.reserve(result.races.size());
   for (const _RaceBetInfo& race : result.races) {
     totals.push_back({Sjis::FromText(race.raceDate + race.joCode + QString::asprintf("%.2d", race.raceNo)),
                       race.betLines, race.combinations, race.purchase, race.payout, race.refund});

@@ -84,7 +84,7 @@ Outcome PlaceWin5Bets(const Host& host, const AccountCodes& codes, const QString
 
 Outcome QueryBalance(const Host& host, const AccountCodes& codes) {
   TLog log = OpenLog(host, false);
-  const Outcome outcome = TfrmIpatCore(host, log, false).GetZandaka(codes);
+  Outcome outcome = TfrmIpatCore(host, log, false).GetZandaka(codes);
   SaveLog(log);
   return outcome;
 }

@@ -42,7 +42,7 @@ bool TLog::SaveLog() const {
 QString TLog::ReserveName(const QString& stem) {
   constexpr int MostPerSecond = 1000;
   for (int number = 1; number <= MostPerSecond; ++number) {
-    const QString path = stem + (number == 1 ? QString() : QString("_%1").arg(number)) + ".log";
+    QString path = stem + (number == 1 ? QString() : QString("_%1").arg(number)) + ".log";
     QFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path;
     if (!file.exists()) return {};

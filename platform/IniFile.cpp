@@ -32,7 +32,7 @@ QString FromShiftJis(QByteArrayView bytes) {
 QString Decode(const QByteArray& bytes, QList<int>& unreadable) {
   if (const auto encoding = QStringConverter::encodingForData(bytes)) return QStringDecoder(*encoding)(bytes);
   if (bytes.isValidUtf8()) return QString::fromUtf8(bytes);  // ASCII reads the same either way
-  const QString text = FromShiftJis(bytes);
+  QString text = FromShiftJis(bytes);
   if (!text.contains(QChar::ReplacementCharacter)) return text;
   int number = 0;
   for (const QByteArray& line : bytes.split('\n')) {

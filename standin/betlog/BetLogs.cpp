@@ -21,6 +21,7 @@ constexpr std::uint64_t BetsSubject = 0xB375;
 // The numbers that a line of the type can name: brackets for 枠連, else horses, scratched ones too.
 std::vector<int> NumbersOf(const Race& race, Kakeshiki type) {
   std::vector<int> numbers;
+  numbers.reserve(race.runners.size());
   for (const Runner& runner : race.runners)
     numbers.push_back(type == Kakeshiki::Wakuren ? runner.wakuban : runner.umaban);
   std::ranges::sort(numbers);

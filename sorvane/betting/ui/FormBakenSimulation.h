@@ -64,7 +64,7 @@ class TfrmBakenSimulation : public ChildWindow {
   QLayout* MakeButtons();
   QLayout* MakeTotals();
   TRightEdit* Edit(const char* name, int maxLength, bool decimals = false);
-  void CheckOnExit(TRightEdit* box, std::function<std::optional<QString>(const QString&)> check);
+  void CheckOnExit(TRightEdit* box, const std::function<std::optional<QString>(const QString&)>& check);
 
   void cboTohyoAreaChange();
   void KingakuRadioSelect();

@@ -40,7 +40,8 @@ TRightEdit* TfrmBakenSimulation::Edit(const char* name, int maxLength, bool deci
 }
 
 // The box keeps the focus, emptied, while its text does not pass.
-void TfrmBakenSimulation::CheckOnExit(TRightEdit* box, std::function<std::optional<QString>(const QString&)> check) {
+void TfrmBakenSimulation::CheckOnExit(TRightEdit* box,
+                                      const std::function<std::optional<QString>(const QString&)>& check) {
   connect(box, &QLineEdit::editingFinished, this, [this, box, check] {
     const std::optional<QString> message = check(box->text());
     if (!message) return;
