@@ -166,7 +166,7 @@ Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePre
     const QStringList claimed = ClaimRawLogs(folder);
     DayFileLines byDayFile;
     for (const QString& name : claimed) TakeRawLog(folder, name, log, byDayFile);
-    DiskBatch batch;
+    DiskBatch batch(DiskBatch::Flush::EachSmallFile);
     for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved, batch, prepare);
     batch.Commit();
     for (const QString& name : claimed) {

@@ -131,7 +131,7 @@ class ShushiBook {
   // What one search has done so far. The day files that judging changed go to disk together: one wait for the disk
   // instead of one for each.
   struct Pass {
-    DiskBatch batch;
+    DiskBatch batch{DiskBatch::Flush::EachSmallFile};
     QStringList written;
     QSet<QString> loaded;  // whose lines it has
   };

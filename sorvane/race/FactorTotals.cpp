@@ -45,6 +45,11 @@ struct EntryFields {
   SjisView trainerName;
 };
 
+// The day log's line for a number of a stored record that the tables have no room for, as a race card writes it.
+void LogOutOfRange(TErrorLog& log, const char* source, const char* what, SjisView race, int number) {
+  log.AddTagged(source, Format("%sが範囲外です:%s／%s", what, race, QString::number(number)));
+}
+
 EntryFields ReadEntryFields(SjisView record) {
   const bool hasResults = record.Byte(SE::DataKubun) >= '3';
   return {.chakujun = hasResults ? record[SE::Chakujun].ToInt() : 0,
@@ -230,7 +235,11 @@ void FactorTotals::CountEntries(const IndexLine& line, std::span<const IndexLine
   const Record race = services_.store.Read(line);
   const int joCode = race ? race[RA::JoCode].ToInt() : 0;
   if (joCode == 0) return;
-  const int tosu = std::clamp(race[RA::TorokuTosu].ToInt(), 0, MaxRunners);
+  const SjisView raceKey = line[RaceLine::RaceKey];
+  const int storedTosu = race[RA::TorokuTosu].ToInt();
+  const int tosu = std::clamp(storedTosu, 0, MaxRunners);
+  if (tosu != storedTosu) [[unlikely]]
+    LogOutOfRange(services_.log, "SetTosu", "頭数", raceKey, storedTosu);
   const int trackCode = AdjustTrackCode(joCode, race[RA::TrackCode].ToInt(), race[RA::Date]);
   const Sjis course = CourseKey(line[RaceLine::JoCode].ToInt(), trackCode, race[RA::Kyori].ToInt());
 
@@ -241,7 +250,13 @@ void FactorTotals::CountEntries(const IndexLine& line, std::span<const IndexLine
   for (const Record& record : records) {
     if (!record) break;
     const int umaban = record[SE::Umaban].ToInt();
-    if (umaban < 1 || umaban > MaxRunners) continue;
+    if (umaban < 1 || umaban > MaxRunners) [[unlikely]] {
+      // An undrawn entry has no number yet; any other is a damaged record, passed over but told.
+      if (umaban != 0) LogOutOfRange(services_.log, "LoadDenmaInfo", "馬番", raceKey, umaban);
+      continue;
+    }
+    if (const int wakuban = record[SE::Wakuban].ToInt(); wakuban > WakuCount) [[unlikely]]
+      LogOutOfRange(services_.log, "LoadDenmaInfo", "枠番", raceKey, wakuban);
     runners[umaban - 1] = ReadEntryFields(record);
     ++count;
   }

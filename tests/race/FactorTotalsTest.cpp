@@ -273,6 +273,37 @@ TEST(FactorTotals, PassOverBaneiAndNamelessVenues) {
   EXPECT_EQ(totals.Run({Factor::Umaban, {QDate(2024, 6, 1), QDate(2024, 6, 1)}, 6, 1}, unwatched), Result::NoData);
 }
 
+// Damaged numbers in the store are passed over as a race card passes them over, and told in the day log as it tells
+// them; an undrawn entry, which has no number yet, is passed over without a word.
+TEST(FactorTotals, TellTheDayLogOfNumbersOutOfRange) {
+  for (const Factor factor : {Factor::Umaban, Factor::Kisyu}) {
+    SCOPED_TRACE(static_cast<int>(factor));
+    Sandbox box;
+    const ReferenceTables tables(box.services);
+    PutRecord(box.store, RaceRecord(RecordKind::RA, "202406010501", {{RA::TorokuTosu, "02"}, {RA::Kyori, "1200"}}));
+    PutRecord(box.store, RunnerRecord("202406010501", 1, "2020100001", {{SE::Chakujun, "01"}, {SE::Wakuban, "9"}}));
+    PutRecord(box.store, RunnerRecord("202406010501", 99, "2020100002", {{SE::Chakujun, "02"}}));
+    PutRecord(box.store, RaceRecord(RecordKind::RA, "202406010502", {{RA::TorokuTosu, "28"}, {RA::Kyori, "1200"}}));
+    PutRecord(box.store, RunnerRecord("202406010502", 1, "2020100003", {{SE::Chakujun, "01"}}));
+    PutRecord(box.store, RaceRecord(RecordKind::RA, "202406010503", {{RA::TorokuTosu, "01"}, {RA::Kyori, "1200"}}));
+    PutRecord(box.store, RunnerRecord("202406010503", 0, "2020100004"));
+    PutRecord(box.store, RunnerRecord("202406010503", 1, "2020100005",
+                                      {{SE::Chakujun, "01"}, {SE::KisyuCode, "00042"}, {SE::TrainerCode, "00013"}}));
+
+    FactorTotals totals(box.services, tables);
+    ProgressMonitor unwatched;
+    ASSERT_EQ(totals.Run({factor, {QDate(2024, 6, 1), QDate(2024, 6, 1)}, 6, 1}, unwatched), Result::Ok);
+    QStringList told;
+    for (const QString& line : box.log.Lines().filter("範囲外")) told << line.section(' ', 2);
+    EXPECT_THAT(told, ElementsAre("[LoadDenmaInfo] 枠番が範囲外です:202406010501／9",
+                                  "[LoadDenmaInfo] 馬番が範囲外です:202406010501／99",
+                                  "[SetTosu] 頭数が範囲外です:202406010502／28"));
+    // Only the third race, whose entries are whole, counts: its one finisher.
+    ASSERT_EQ(totals.Lines().size(), 1);
+    EXPECT_THAT(std::string(totals.Lines()[0].View().Bytes()), testing::HasSubstr(Bytes(ScoreText(1, 1))));
+  }
+}
+
 // Texts of the boxes: the dates, divisor 6 and minimum 10.
 FactorConditionTexts Texts(DateTexts dates, const QString& divisor = "6", const QString& minimum = "10") {
   return {dates, divisor, minimum};

@@ -24,27 +24,39 @@ QSet<QString> FoldersOf(const QStringList& files) {
   return folders;
 }
 
-// The names of many folders, such as the months of the bet history, are flushed side by side: the file system puts
-// them on disk in one go, where one after the other would wait for the disk once for each. The reason of a failure is
-// taken on the thread that met it, since each thread has its own error number.
-void FlushFolders(const QStringList& folders) {
-  constexpr qsizetype FoldersPerThread = 8;
-  const qsizetype threads = std::min<qsizetype>(16, (folders.size() + FoldersPerThread - 1) / FoldersPerThread);
-  using Failure = std::pair<QString, QString>;  // the folder and the reason
-  const auto flush = [&](qsizetype thread) {
-    for (qsizetype i = thread; i < folders.size(); i += std::max<qsizetype>(threads, 1)) {
-      if (!platform::FlushFolder(folders[i])) return Failure{folders[i], NotOnDiskReason()};
+// Flushes each of `items` by `flush`, side by side: the file system puts them on disk in one go, where one after the
+// other would wait for the disk once for each. The reason of a failure is taken on the thread that met it, since each
+// thread has its own error number.
+void SideBySide(const QStringList& items, qsizetype perThread, bool (*flush)(const QString&)) {
+  const qsizetype threads = std::min<qsizetype>(16, (items.size() + perThread - 1) / perThread);
+  using Failure = std::pair<QString, QString>;  // the item and the reason
+  const auto flushSome = [&](qsizetype thread) {
+    for (qsizetype i = thread; i < items.size(); i += std::max<qsizetype>(threads, 1)) {
+      if (!flush(items[i])) return Failure{items[i], NotOnDiskReason()};
     }
     return Failure();
   };
   std::vector<std::future<Failure>> helpers;
   for (qsizetype thread = 1; thread < threads; ++thread)
-    helpers.push_back(std::async(std::launch::async, flush, thread));
-  Failure failed = flush(0);
+    helpers.push_back(std::async(std::launch::async, flushSome, thread));
+  Failure failed = flushSome(0);
   for (std::future<Failure>& helper : helpers) {
     if (Failure failure = helper.get(); failed.first.isEmpty()) failed = std::move(failure);
   }
   if (!failed.first.isEmpty()) throw FileError(failed.first, failed.second);
+}
+
+// The names of many folders, such as the months of the bet history.
+void FlushFolders(const QStringList& folders) { SideBySide(folders, 8, platform::FlushFolder); }
+
+// Small files, such as the day files of the bet history, each on its own; all of them are on their way first, so that
+// each wait does much of the others' work too.
+void FlushEachFile(const QStringList& files) {
+  for (const QString& file : files) {
+    QFile handle(file);
+    if (handle.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) platform::StartFlushing(handle);
+  }
+  SideBySide(files, 8, [](const QString& file) { return platform::FlushFiles({file}); });
 }
 
 }  // namespace
@@ -74,7 +86,11 @@ void DiskBatch::Commit() {
   QStringList files = std::exchange(written_, {}).values();
   files.removeIf([](const QString& path) { return !QFile::exists(path); });
   for (const QString& path : replacements_) files.append(NextVersionOf(path));
-  if (!platform::FlushFiles(files)) throw FileError(files.first(), NotOnDiskReason());
+  if (flush_ == Flush::EachSmallFile) {
+    FlushEachFile(files);
+  } else if (!platform::FlushFiles(files)) {
+    throw FileError(files.first(), NotOnDiskReason());
+  }
 
   for (const QString& path : replacements_) ReplaceByNextVersion(path);
   replacements_.clear();

@@ -21,7 +21,12 @@ void RemoveFile(const QString& path);
 // thousands of files.
 class DiskBatch {
  public:
-  DiskBatch() = default;
+  // How the files' contents are put on disk. Flushing the whole file system pays for a great amount of data, but also
+  // waits for whatever other programs have written meanwhile; many small files are flushed each on its own instead,
+  // side by side, so that the wait is for them alone.
+  enum class Flush { Platform, EachSmallFile };
+
+  explicit DiskBatch(Flush flush = Flush::Platform) : flush_(flush) {}
   DiskBatch(const DiskBatch&) = delete;
   DiskBatch& operator=(const DiskBatch&) = delete;
   // Deletes the next versions that were not committed.
@@ -38,6 +43,7 @@ class DiskBatch {
   void Commit();
 
  private:
+  Flush flush_;
   QSet<QString> written_;
   QStringList replacements_;
 };
