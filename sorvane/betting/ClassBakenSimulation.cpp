@@ -207,7 +207,8 @@ bool TBakenSimulation::RunRace(const SimulationPlan& plan, const IndexLine& line
                               "\r\n競馬場：" + jomei + "\r\nレース番号：" + QString::number(key.raceNum));
     return false;
   }
-  race_->AnalyzeRunners();
+  // The rules rank by the indices and the log shows them; the past runs' texts are for the race card.
+  race_->AnalyzeRunners(TRace::Analysis::Indices);
   WriteRaceLog();
   const Kakeshiki type = plan.checked.type;
   if (race_->LoadOddsOfType(type) == Result::Failure) return false;

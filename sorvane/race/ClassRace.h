@@ -33,6 +33,16 @@ class ReferenceTables;
 class TRace {
  public:
   static constexpr int MaxPastRuns = 10;
+  // The most recent past runs, of those, that the time index reads.
+  static constexpr int TimeShisuRuns = 5;
+
+  // How much of the runners AnalyzeRunners reads.
+  enum class Analysis {
+    Card,  // all that the race card shows
+    // What the indices are made from, and they come out the same: of the past runs only the TimeShisuRuns most
+    // recent, each with nothing but its speed figure. A back-test meets every run many times over.
+    Indices,
+  };
 
   TRace(Services services, const ReferenceTables& tables);
 
@@ -83,14 +93,14 @@ class TRace {
   // The inbreeding of every runner; one without a pedigree record has none.
   Result LoadKettoInbreedInfo();
   // Every runner's past runs with their speed figures. The missing race file is treated as by LoadRaceInfoFromText.
-  Result LoadKakoInfo();
+  Result LoadKakoInfo() { return LoadKakoInfo(Analysis::Card); }
   // The day's flash files, unless the race record has results already: weather and going; scratches, body weights
   // and changes of jockey.
   Result LoadSokuhoRace();
   Result LoadSokuhoChange();
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
-  void AnalyzeRunners();
+  void AnalyzeRunners(Analysis analysis = Analysis::Card);
   // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
   // Each loader reports its own failure, and the model keeps whatever was loaded.
   void LoadWholeRace();
@@ -175,8 +185,9 @@ class TRace {
   void ApplyBodyWeights();
   void ApplyJockeyChanges();
 
-  void LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs);
-  void AppendPastRun(SjisView race, SjisView entry, std::vector<_SeisekiCell>& runs);
+  Result LoadKakoInfo(Analysis analysis);
+  void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs);
+  void AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
   Shisu CalcRunShisu(SjisView race, SjisView entry);
 

@@ -64,13 +64,13 @@ QString MissingRaceText(SjisView entry) {
 
 }  // namespace
 
-Result TRace::LoadKakoInfo() {
+Result TRace::LoadKakoInfo(Analysis analysis) {
   for (auto& runs : pastRuns_) runs.clear();
   int umaban = 1;
   try {
     if (!CheckRaceFile()) return Result::NoData;
     const Sjis raceDate = DateKey(key_.date);
-    for (; umaban <= Tosu(); ++umaban) LoadPastRuns(Member(umaban).horseId, raceDate, pastRuns_[umaban - 1]);
+    for (; umaban <= Tosu(); ++umaban) LoadPastRuns(Member(umaban).horseId, raceDate, analysis, pastRuns_[umaban - 1]);
     return Result::Ok;
   } catch (const std::exception& error) {
     const QString run = Format("\r\n馬番 = %d\r\n%d前走", umaban, PastRuns(umaban).size());
@@ -79,8 +79,9 @@ Result TRace::LoadKakoInfo() {
   }
 }
 
-void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs) {
+void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs) {
   if (horseId.empty()) return;
+  const std::size_t wanted = analysis == Analysis::Card ? MaxPastRuns : TimeShisuRuns;
   std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
   std::erase_if(lines, [&](const IndexLine& line) { return line[SELine::Date] >= raceDate; });
   std::ranges::reverse(lines);
@@ -88,7 +89,7 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_Seise
   // A round reads the runs that are still wanted and the one that ends the search; there is a second round only when
   // some of them did not count.
   for (std::span rest(lines); !rest.empty();) {
-    const auto round = rest.first(std::min(rest.size(), MaxPastRuns + 1 - runs.size()));
+    const auto round = rest.first(std::min(rest.size(), wanted + 1 - runs.size()));
     rest = rest.subspan(round.size());
     std::array<SjisView, MaxPastRuns + 1> raceKeys;
     std::ranges::transform(round, raceKeys.begin(), [](const IndexLine& line) { return line[SELine::RaceKey]; });
@@ -98,8 +99,8 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_Seise
       if (!IsFinished(entries[i])) continue;
       if (!races[i]) {
         services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entries[i]));
-      } else if (runs.size() < MaxPastRuns) {
-        AppendPastRun(races[i], entries[i], runs);
+      } else if (runs.size() < wanted) {
+        AppendPastRun(races[i], entries[i], analysis, runs);
       } else {
         return;
       }
@@ -107,7 +108,11 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_Seise
   }
 }
 
-void TRace::AppendPastRun(SjisView race, SjisView entry, std::vector<_SeisekiCell>& runs) {
+void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs) {
+  if (analysis == Analysis::Indices) {
+    runs.emplace_back().shisu = CalcRunShisu(race, entry);
+    return;
+  }
   _SeisekiCell run;
   ReadRaceOfRun(race, run);
   ReadEntryOfRun(entry, run);

@@ -13,8 +13,6 @@
 namespace sorvane {
 namespace {
 
-constexpr std::size_t TimeShisuRuns = 5;
-
 // The lines of one course in the factor tables. A score is a line's FactorScore, and empty when there is no line.
 class CourseFactors {
  public:
@@ -78,7 +76,8 @@ Shisu ShisuOfScore(const TConfig& config, SjisView score) {
 // The best figure of the most recent runs.
 Shisu GetTimeShisu(std::span<const _SeisekiCell> runs) {
   Shisu best;
-  for (const _SeisekiCell& run : runs.first(std::min(runs.size(), TimeShisuRuns))) best = std::max(best, run.shisu);
+  for (const _SeisekiCell& run : runs.first(std::min<std::size_t>(runs.size(), TRace::TimeShisuRuns)))
+    best = std::max(best, run.shisu);
   return best;
 }
 
