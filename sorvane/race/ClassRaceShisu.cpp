@@ -1,6 +1,7 @@
 // How the race model turns past runs and factor tables into indices, marks and win rates.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Numbers.h"
@@ -89,7 +90,13 @@ Shisu GetInbreedShisu(const TConfig& config, const CourseFactors& factors, std::
   Shisu best;
   for (const _CIInfo& entry : entries) {
     if (!entry.kept) continue;
-    const auto suits = [&](SjisView pattern) { return pattern.empty() || HasPattern(entry, pattern); };
+    // The entry's pattern is made once, when a line first asks for it.
+    std::optional<Sjis> ownPattern;
+    const auto suits = [&](SjisView pattern) {
+      if (pattern.empty()) return true;
+      if (!ownPattern) ownPattern = PatternKey(entry);
+      return ownPattern->View().Trimmed() == pattern;
+    };
     best = std::max(best, ShisuOfScore(config, factors.InbreedScore(entry, suits)));
   }
   return best;
