@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -91,7 +92,7 @@ class TRace {
   // Each runner's 母父父父. NoData, and nothing is read, unless the bloodline table was made for it.
   Result LoadKettoInfo();
   // The inbreeding of every runner; one without a pedigree record has none.
-  Result LoadKettoInbreedInfo();
+  Result LoadKettoInbreedInfo() { return LoadKettoInbreedInfo(Analysis::Card); }
   // Every runner's past runs with their speed figures. The missing race file is treated as by LoadRaceInfoFromText.
   Result LoadKakoInfo() { return LoadKakoInfo(Analysis::Card); }
   // The day's flash files, unless the race record has results already: weather and going; scratches, body weights
@@ -101,6 +102,10 @@ class TRace {
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
   void AnalyzeRunners(Analysis analysis = Analysis::Card);
+  // While on, AnalyzeRunners(Analysis::Indices) keeps the speed figure of each past run that it reads and the
+  // inbreeding of each horse, across races, and meets them again without reading: for a back-test, over a store that
+  // does not change while it runs. Turning it off forgets them. The indices and the day log are the same either way.
+  void RememberHorses(bool on);
   // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
   // Each loader reports its own failure, and the model keeps whatever was loaded.
   void LoadWholeRace();
@@ -186,6 +191,7 @@ class TRace {
   void ApplyJockeyChanges();
 
   Result LoadKakoInfo(Analysis analysis);
+  Result LoadKettoInbreedInfo(Analysis analysis);
   void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs);
   void AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
@@ -219,6 +225,17 @@ class TRace {
   std::array<bool, AllKakeshiki.size()> oddsSold_{};
   char oddsKubun_ = 0;
   std::vector<_KaimeInfo> kaime_;
+
+  // What a past run gave, by the text of its line in the index of entries.
+  struct KnownRun {
+    bool counts = false;  // it has a final result and its race is in the store
+    Shisu shisu;
+  };
+  bool remembersHorses_ = false;
+  std::unordered_map<Sjis, KnownRun, SjisHash, std::equal_to<>> knownRuns_;
+  // By horse ID.
+  std::unordered_map<Sjis, std::vector<_CIInfo>, SjisHash, std::equal_to<>> knownInbreeding_;
+  std::vector<IndexLine> unreadRuns_;
 
   // The courses and run times for which the day log has been told that there is no speed figure.
   std::unordered_set<Sjis, SjisHash, std::equal_to<>> loggedGaps_;
