@@ -102,9 +102,10 @@ class TRace {
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
   void AnalyzeRunners(Analysis analysis = Analysis::Card);
-  // While on, AnalyzeRunners(Analysis::Indices) keeps the speed figure of each past run that it reads and the
-  // inbreeding of each horse, across races, and meets them again without reading: for a back-test, over a store that
-  // does not change while it runs. Turning it off forgets them. The indices and the day log are the same either way.
+  // While on, AnalyzeRunners(Analysis::Indices) keeps the speed figure of each past run that it reads, the
+  // inbreeding of each horse and the index of each factor score, across races, and meets them again without reading:
+  // for a back-test, over a store that does not change while it runs. Turning it off forgets them. The indices and the
+  // day log are the same either way.
   void RememberHorses(bool on);
   // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
   // Each loader reports its own failure, and the model keeps whatever was loaded.
@@ -235,6 +236,9 @@ class TRace {
   std::unordered_map<Sjis, KnownRun, SjisHash, std::equal_to<>> knownRuns_;
   // By horse ID.
   std::unordered_map<Sjis, std::vector<_CIInfo>, SjisHash, std::equal_to<>> knownInbreeding_;
+  // The index of each score of the factor tables met so far, by where the score lies in them; the tables and the
+  // settings do not change while a back-test runs.
+  std::unordered_map<const char*, Shisu> knownScores_;
   std::vector<IndexLine> unreadRuns_;
 
   // The courses and run times for which the day log has been told that there is no speed figure.

@@ -140,6 +140,7 @@ void TRace::RememberHorses(bool on) {
   if (on) return;
   knownRuns_ = {};
   knownInbreeding_ = {};
+  knownScores_ = {};
 }
 
 void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs) {
