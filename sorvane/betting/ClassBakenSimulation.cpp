@@ -1,5 +1,7 @@
 #include "sorvane/betting/ClassBakenSimulation.h"
 
+#include <QScopeGuard>
+
 #include "platform/Clock.h"
 #include "sorvane/betting/OddsCondition.h"
 #include "sorvane/foundation/ClassConfig.h"
@@ -166,6 +168,10 @@ bool TBakenSimulation::RunSimulation(const SimulationPlan& plan) {
   monitor_.SetMax(static_cast<int>(raceList_.size()));
   blendLines_ = Sjis::FromText(services_.config.BlendRatioText());
   usesWinOdds_ = UsesWinOdds(plan.joken);
+  // A horse, its pedigree and its past runs come up again in each of its later races; the store stays as it is while
+  // the run lasts.
+  race_->RememberHorses(true);
+  const auto forget = qScopeGuard([this] { race_->RememberHorses(false); });
 
   for (const IndexLine& line : raceList_) {
     monitor_.StepBy(1);
@@ -207,7 +213,8 @@ bool TBakenSimulation::RunRace(const SimulationPlan& plan, const IndexLine& line
                               "\r\n競馬場：" + jomei + "\r\nレース番号：" + QString::number(key.raceNum));
     return false;
   }
-  race_->AnalyzeRunners();
+  // The rules rank by the indices and the log shows them; the past runs' texts are for the race card.
+  race_->AnalyzeRunners(TRace::Analysis::Indices);
   WriteRaceLog();
   const Kakeshiki type = plan.checked.type;
   if (race_->LoadOddsOfType(type) == Result::Failure) return false;

@@ -1,4 +1,7 @@
 // The back-test's log, grid rows and totals.
+#include <array>
+#include <charconv>
+
 #include "platform/Clock.h"
 #include "sorvane/betting/ClassBakenSimulation.h"
 #include "sorvane/foundation/ClassConfig.h"
@@ -17,11 +20,17 @@ constexpr int MaxKaimeText = 30'000;
 
 QString RateText(std::int64_t part, std::int64_t whole) { return FormatTruncated(1, 100.0 * part / whole) + "%"; }
 
+// Appends `text` right-aligned in `width` columns.
+void AppendAligned(Sjis& line, std::string_view text, int width) {
+  for (int pad = width - static_cast<int>(text.size()); pad > 0; --pad) line += ' ';
+  line += SjisView(text);
+}
+
 // Appends `number` right-aligned in `width` columns.
 void AppendNumber(Sjis& line, std::int64_t number, int width) {
-  const std::string digits = std::to_string(number);
-  for (int pad = width - static_cast<int>(digits.size()); pad > 0; --pad) line += ' ';
-  line += SjisView(digits);
+  std::array<char, 24> digits;
+  const char* end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+  AppendAligned(line, {digits.data(), end}, width);
 }
 
 // Appends an index as "%*.1f" does, or as many blanks when it has no value.
@@ -32,9 +41,13 @@ void AppendShisu(Sjis& line, const Shisu& shisu, int width) {
   }
   const std::int64_t tenths = RoundHalfAway(shisu.ValueOr(0) * 10);
   const std::int64_t whole = tenths < 0 ? -tenths : tenths;
-  const std::string text = (tenths < 0 ? "-" : "") + std::to_string(whole / 10) + "." + std::to_string(whole % 10);
-  for (int pad = width - static_cast<int>(text.size()); pad > 0; --pad) line += ' ';
-  line += SjisView(text);
+  std::array<char, 28> text;
+  char* end = text.begin();
+  if (tenths < 0) *end++ = '-';
+  end = std::to_chars(end, text.end() - 2, whole / 10).ptr;
+  *end++ = '.';
+  *end++ = static_cast<char>('0' + whole % 10);
+  AppendAligned(line, {text.data(), end}, width);
 }
 
 }  // namespace
@@ -50,15 +63,16 @@ void TBakenSimulation::WriteRaceLog() {
   static const Sjis heading = Sjis::FromText("馬ごとの総合順位と各種指数");
   static const Sjis columns = Sjis::FromText("馬番 順位  総合  血統  イン   時計  騎手  馬番");
   static const Sjis rule(48, '-');
+  static const Sjis handling = Sjis::FromText("の処理");
+  static const Sjis going = Sjis::FromText("の馬場状態：");
   const RaceKey& key = race_->Key();
   const _RaceInfo& info = race_->Info();
   const Sjis name = FormatSjis("%s%2dR", JoCodeToName(key.joCode), key.raceNum);
 
   AddLogLine(dashes);
-  AddLogLine(FormatSjis("%04d年%02d月%02d日　", key.date.year(), key.date.month(), key.date.day()) + name +
-             Sjis::FromText("の処理"));
+  AddLogLine(FormatSjis("%04d年%02d月%02d日　", key.date.year(), key.date.month(), key.date.day()) + name + handling);
   AddLogLine(dashes);
-  if (!info.IsBanei()) AddLogLine(name + Sjis::FromText("の馬場状態：" + BabaJotaiName(info.babaCode)));
+  if (!info.IsBanei()) AddLogLine(name + going + Sjis::FromText(BabaJotaiName(info.babaCode)));
   AddLogLine(name + FormatSjis("の出走頭数：%d頭", race_->GetSyussoTosu()));
   AddLogLine({});
   AddLogLine(title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,6 +42,11 @@ class TInbreed {
   // Finds the inbred ancestors in a five-generation pedigree block. Slots that the block is too short for are unknown.
   void Analyze(SjisView pedigreeBlock);
   void Clear() { count_ = 0; }
+  // Takes the entries that an analysis of the same block found before; no more than MaxEntries.
+  void Assign(std::span<const _CIInfo> entries) {
+    count_ = static_cast<int>(std::min<std::size_t>(entries.size(), MaxEntries));
+    std::copy_n(entries.begin(), count_, entries_.begin());
+  }
 
   // The inbred ancestors, closest first.
   std::span<const _CIInfo> Entries() const { return std::span(entries_).first(count_); }

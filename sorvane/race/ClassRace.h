@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -33,6 +34,16 @@ class ReferenceTables;
 class TRace {
  public:
   static constexpr int MaxPastRuns = 10;
+  // The most recent past runs, of those, that the time index reads.
+  static constexpr int TimeShisuRuns = 5;
+
+  // How much of the runners AnalyzeRunners reads.
+  enum class Analysis {
+    Card,  // all that the race card shows
+    // What the indices are made from, and they come out the same: of the past runs only the TimeShisuRuns most
+    // recent, each with nothing but its speed figure. A back-test meets every run many times over.
+    Indices,
+  };
 
   TRace(Services services, const ReferenceTables& tables);
 
@@ -81,16 +92,21 @@ class TRace {
   // Each runner's 母父父父. NoData, and nothing is read, unless the bloodline table was made for it.
   Result LoadKettoInfo();
   // The inbreeding of every runner; one without a pedigree record has none.
-  Result LoadKettoInbreedInfo();
+  Result LoadKettoInbreedInfo() { return LoadKettoInbreedInfo(Analysis::Card); }
   // Every runner's past runs with their speed figures. The missing race file is treated as by LoadRaceInfoFromText.
-  Result LoadKakoInfo();
+  Result LoadKakoInfo() { return LoadKakoInfo(Analysis::Card); }
   // The day's flash files, unless the race record has results already: weather and going; scratches, body weights
   // and changes of jockey.
   Result LoadSokuhoRace();
   Result LoadSokuhoChange();
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
-  void AnalyzeRunners();
+  void AnalyzeRunners(Analysis analysis = Analysis::Card);
+  // While on, AnalyzeRunners(Analysis::Indices) keeps the speed figure of each past run that it reads, the
+  // inbreeding of each horse and the index of each factor score, across races, and meets them again without reading:
+  // for a back-test, over a store that does not change while it runs. Turning it off forgets them. The indices and the
+  // day log are the same either way.
+  void RememberHorses(bool on);
   // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
   // Each loader reports its own failure, and the model keeps whatever was loaded.
   void LoadWholeRace();
@@ -175,8 +191,10 @@ class TRace {
   void ApplyBodyWeights();
   void ApplyJockeyChanges();
 
-  void LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs);
-  void AppendPastRun(SjisView race, SjisView entry, std::vector<_SeisekiCell>& runs);
+  Result LoadKakoInfo(Analysis analysis);
+  Result LoadKettoInbreedInfo(Analysis analysis);
+  void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs);
+  void AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
   Shisu CalcRunShisu(SjisView race, SjisView entry);
 
@@ -208,6 +226,20 @@ class TRace {
   std::array<bool, AllKakeshiki.size()> oddsSold_{};
   char oddsKubun_ = 0;
   std::vector<_KaimeInfo> kaime_;
+
+  // What a past run gave, by the text of its line in the index of entries.
+  struct KnownRun {
+    bool counts = false;  // it has a final result and its race is in the store
+    Shisu shisu;
+  };
+  bool remembersHorses_ = false;
+  std::unordered_map<Sjis, KnownRun, SjisHash, std::equal_to<>> knownRuns_;
+  // By horse ID.
+  std::unordered_map<Sjis, std::vector<_CIInfo>, SjisHash, std::equal_to<>> knownInbreeding_;
+  // The index of each score of the factor tables met so far, by where the score lies in them; the tables and the
+  // settings do not change while a back-test runs.
+  std::unordered_map<const char*, Shisu> knownScores_;
+  std::vector<IndexLine> unreadRuns_;
 
   // The courses and run times for which the day log has been told that there is no speed figure.
   std::unordered_set<Sjis, SjisHash, std::equal_to<>> loggedGaps_;

@@ -64,13 +64,13 @@ QString MissingRaceText(SjisView entry) {
 
 }  // namespace
 
-Result TRace::LoadKakoInfo() {
+Result TRace::LoadKakoInfo(Analysis analysis) {
   for (auto& runs : pastRuns_) runs.clear();
   int umaban = 1;
   try {
     if (!CheckRaceFile()) return Result::NoData;
     const Sjis raceDate = DateKey(key_.date);
-    for (; umaban <= Tosu(); ++umaban) LoadPastRuns(Member(umaban).horseId, raceDate, pastRuns_[umaban - 1]);
+    for (; umaban <= Tosu(); ++umaban) LoadPastRuns(Member(umaban).horseId, raceDate, analysis, pastRuns_[umaban - 1]);
     return Result::Ok;
   } catch (const std::exception& error) {
     const QString run = Format("\r\n馬番 = %d\r\n%d前走", umaban, PastRuns(umaban).size());
@@ -79,27 +79,55 @@ Result TRace::LoadKakoInfo() {
   }
 }
 
-void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_SeisekiCell>& runs) {
+void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs) {
   if (horseId.empty()) return;
+  const std::size_t wanted = analysis == Analysis::Card ? MaxPastRuns : TimeShisuRuns;
   std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
   std::erase_if(lines, [&](const IndexLine& line) { return line[SELine::Date] >= raceDate; });
   std::ranges::reverse(lines);
 
   // A round reads the runs that are still wanted and the one that ends the search; there is a second round only when
-  // some of them did not count.
+  // some of them did not count. Runs that are remembered are not read again.
+  const bool remembering = remembersHorses_ && analysis == Analysis::Indices;
   for (std::span rest(lines); !rest.empty();) {
-    const auto round = rest.first(std::min(rest.size(), MaxPastRuns + 1 - runs.size()));
+    const auto round = rest.first(std::min(rest.size(), wanted + 1 - runs.size()));
     rest = rest.subspan(round.size());
+    std::array<const KnownRun*, MaxPastRuns + 1> known{};
+    unreadRuns_.clear();
     std::array<SjisView, MaxPastRuns + 1> raceKeys;
-    std::ranges::transform(round, raceKeys.begin(), [](const IndexLine& line) { return line[SELine::RaceKey]; });
-    const std::vector<Record> races = services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(round.size()));
-    const std::vector<Record> entries = services_.store.ReadEach(round);
     for (std::size_t i = 0; i < round.size(); ++i) {
-      if (!IsFinished(entries[i])) continue;
-      if (!races[i]) {
-        services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entries[i]));
-      } else if (runs.size() < MaxPastRuns) {
-        AppendPastRun(races[i], entries[i], runs);
+      if (remembering) {
+        const auto found = knownRuns_.find(round[i].Text());
+        if (found != knownRuns_.end()) {
+          known[i] = &found->second;
+          continue;
+        }
+      }
+      raceKeys[unreadRuns_.size()] = round[i][SELine::RaceKey];
+      unreadRuns_.push_back(round[i]);
+    }
+    const std::vector<Record> races =
+        services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(unreadRuns_.size()));
+    const std::vector<Record> entries = services_.store.ReadEach(unreadRuns_);
+    for (std::size_t i = 0, read = 0; i < round.size(); ++i) {
+      if (known[i]) {
+        if (!known[i]->counts) continue;
+        if (runs.size() == wanted) return;
+        runs.emplace_back().shisu = known[i]->shisu;
+        continue;
+      }
+      const Record& race = races[read];
+      const Record& entry = entries[read++];
+      if (!IsFinished(entry)) {
+        if (remembering) knownRuns_.emplace(round[i].Text(), KnownRun{});
+        continue;
+      }
+      // A missing race is not remembered, so that the day log tells of it each time, as without remembering.
+      if (!race) {
+        services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entry));
+      } else if (runs.size() < wanted) {
+        AppendPastRun(race, entry, analysis, runs);
+        if (remembering) knownRuns_.emplace(round[i].Text(), KnownRun{true, runs.back().shisu});
       } else {
         return;
       }
@@ -107,7 +135,19 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, std::vector<_Seise
   }
 }
 
-void TRace::AppendPastRun(SjisView race, SjisView entry, std::vector<_SeisekiCell>& runs) {
+void TRace::RememberHorses(bool on) {
+  remembersHorses_ = on;
+  if (on) return;
+  knownRuns_ = {};
+  knownInbreeding_ = {};
+  knownScores_ = {};
+}
+
+void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs) {
+  if (analysis == Analysis::Indices) {
+    runs.emplace_back().shisu = CalcRunShisu(race, entry);
+    return;
+  }
   _SeisekiCell run;
   ReadRaceOfRun(race, run);
   ReadEntryOfRun(entry, run);

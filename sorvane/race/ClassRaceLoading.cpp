@@ -215,9 +215,36 @@ Result TRace::LoadFarDamLines() {
   });
 }
 
-Result TRace::LoadKettoInbreedInfo() {
+Result TRace::LoadKettoInbreedInfo(Analysis analysis) try {
   for (TInbreed& inbreed : inbreed_) inbreed.Clear();
-  return VisitPedigrees([this](int index, SjisView block) { inbreed_[index].Analyze(block); });
+  if (!remembersHorses_ || analysis != Analysis::Indices) {
+    return VisitPedigrees([this](int index, SjisView block) { inbreed_[index].Analyze(block); });
+  }
+  // Only the horses met for the first time are read.
+  std::array<SjisView, MaxRunners> unknownIds;
+  std::array<int, MaxRunners> unknownIndices;
+  int unknown = 0;
+  for (int index = 0; index < Tosu(); ++index) {
+    const SjisView horseId = members_[index].horseId;
+    const auto found = knownInbreeding_.find(horseId);
+    if (found != knownInbreeding_.end()) {
+      inbreed_[index].Assign(found->second);
+    } else {
+      unknownIds[unknown] = horseId;
+      unknownIndices[unknown++] = index;
+    }
+  }
+  const std::vector<Record> records = services_.store.FindEach(RecordKind::SK, std::span(unknownIds).first(unknown));
+  for (int i = 0; i < unknown; ++i) {
+    TInbreed& inbreed = inbreed_[unknownIndices[i]];
+    if (records[i]) inbreed.Analyze(records[i][StoredSK::Pedigree]);
+    const auto entries = inbreed.Entries();
+    knownInbreeding_.emplace(unknownIds[i], std::vector<_CIInfo>(entries.begin(), entries.end()));
+  }
+  return Result::Ok;
+} catch (const std::exception& error) {
+  LogException("RaceClass - 血統情報読込", error);
+  return Result::Failure;
 }
 
 Result TRace::VisitPedigrees(const std::function<void(int index, SjisView block)>& visit) try {

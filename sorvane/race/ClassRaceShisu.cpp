@@ -1,6 +1,8 @@
 // How the race model turns past runs and factor tables into indices, marks and win rates.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
 
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Numbers.h"
@@ -12,8 +14,6 @@
 
 namespace sorvane {
 namespace {
-
-constexpr std::size_t TimeShisuRuns = 5;
 
 // The lines of one course in the factor tables. A score is a line's FactorScore, and empty when there is no line.
 class CourseFactors {
@@ -70,28 +70,54 @@ class CourseFactors {
 
 bool HasPattern(const _CIInfo& entry, SjisView pattern) { return PatternKey(entry).View().Trimmed() == pattern; }
 
-Shisu ShisuOfScore(const TConfig& config, SjisView score) {
-  if (score.empty()) return {};
-  return Shisu(config.ShrinkRate(score[FactorScore::Rate], score[FactorScore::Runs], score[FactorScore::Hits]));
-}
+// The index of a score. With `known`, each score of the tables is read once: a score is known by where it lies in them.
+class ScoreShisu {
+ public:
+  using Known = std::unordered_map<const char*, Shisu>;
+
+  ScoreShisu(const TConfig& config, Known* known) : config_(config), known_(known) {}
+
+  Shisu operator()(SjisView score) const {
+    if (score.empty()) return {};
+    if (!known_) return Read(score);
+    const auto [place, added] = known_->try_emplace(score.data());
+    if (added) place->second = Read(score);
+    return place->second;
+  }
+
+ private:
+  Shisu Read(SjisView score) const {
+    return Shisu(config_.ShrinkRate(score[FactorScore::Rate], score[FactorScore::Runs], score[FactorScore::Hits]));
+  }
+
+  const TConfig& config_;
+  Known* known_;
+};
 
 // The best figure of the most recent runs.
 Shisu GetTimeShisu(std::span<const _SeisekiCell> runs) {
   Shisu best;
-  for (const _SeisekiCell& run : runs.first(std::min(runs.size(), TimeShisuRuns))) best = std::max(best, run.shisu);
+  for (const _SeisekiCell& run : runs.first(std::min<std::size_t>(runs.size(), TRace::TimeShisuRuns)))
+    best = std::max(best, run.shisu);
   return best;
 }
 
 // The best value of the closest inbred ancestors that were kept.
-Shisu GetInbreedShisu(const TConfig& config, const CourseFactors& factors, std::span<const _CIInfo> entries) {
+Shisu GetInbreedShisu(const ScoreShisu& shisuOf, const CourseFactors& factors, std::span<const _CIInfo> entries) {
   constexpr std::size_t Closest = 12;
   entries = entries.first(std::min(entries.size(), Closest));
-  if (std::ranges::none_of(entries, &_CIInfo::kept)) return ShisuOfScore(config, factors.NoInbreedScore());
+  if (std::ranges::none_of(entries, &_CIInfo::kept)) return shisuOf(factors.NoInbreedScore());
   Shisu best;
   for (const _CIInfo& entry : entries) {
     if (!entry.kept) continue;
-    const auto suits = [&](SjisView pattern) { return pattern.empty() || HasPattern(entry, pattern); };
-    best = std::max(best, ShisuOfScore(config, factors.InbreedScore(entry, suits)));
+    // The entry's pattern is made once, when a line first asks for it.
+    std::optional<Sjis> ownPattern;
+    const auto suits = [&](SjisView pattern) {
+      if (pattern.empty()) return true;
+      if (!ownPattern) ownPattern = PatternKey(entry);
+      return ownPattern->View().Trimmed() == pattern;
+    };
+    best = std::max(best, shisuOf(factors.InbreedScore(entry, suits)));
   }
   return best;
 }
@@ -137,15 +163,15 @@ void TRace::CalcShisu() {
   const TConfig& config = services_.config;
   const CourseFactors factors(tables_, GetCourseKey());
   const auto weights = BlendWeightsOf(config);
+  const ScoreShisu shisuOf(config, remembersHorses_ ? &knownScores_ : nullptr);
   for (int umaban = 1; umaban <= Tosu(); ++umaban) {
     _MemberInfo& member = members_[umaban - 1];
     BlendParts parts;
-    if (info_.trackCode != BaneiTrackCode)
-      parts[BlendIndex(ShisuKind::Ketto)] = ShisuOfScore(config, factors.KettoScore(member));
-    parts[BlendIndex(ShisuKind::Inbreed)] = GetInbreedShisu(config, factors, InbredAncestors(umaban));
+    if (info_.trackCode != BaneiTrackCode) parts[BlendIndex(ShisuKind::Ketto)] = shisuOf(factors.KettoScore(member));
+    parts[BlendIndex(ShisuKind::Inbreed)] = GetInbreedShisu(shisuOf, factors, InbredAncestors(umaban));
     parts[BlendIndex(ShisuKind::Time)] = GetTimeShisu(PastRuns(umaban));
-    parts[BlendIndex(ShisuKind::Kisyu)] = ShisuOfScore(config, factors.KisyuScore(member));
-    parts[BlendIndex(ShisuKind::Umaban)] = ShisuOfScore(config, factors.UmabanScore(umaban));
+    parts[BlendIndex(ShisuKind::Kisyu)] = shisuOf(factors.KisyuScore(member));
+    parts[BlendIndex(ShisuKind::Umaban)] = shisuOf(factors.UmabanScore(umaban));
     member.shisu = {};
     member.ShisuOf(ShisuKind::Sogo).value = weights ? GetSogoShisu(parts, *weights) : GetSogoShisu(parts);
     for (const ShisuKind kind : AllShisuKinds) {
