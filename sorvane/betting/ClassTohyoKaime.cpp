@@ -23,10 +23,10 @@ struct TTohyoKaime::Route {
   Sjis (*logLine)(SjisView, QDate, const QDateTime&, const TConfig&);
   const char* voteOperation;
   const char* logOperation;
-  // The result codes that need words of their own; 0 where the route has no such code.
-  int outcomeUnknown;
-  int allClosed;
-  int cancelled;
+  // The result codes that need words of their own; none where the route has no such code.
+  std::optional<int> outcomeUnknown;
+  std::optional<int> allClosed;
+  std::optional<int> cancelled;
   const char* checkWhere;  // where the user learns what was bought
   // Gives nothing when the request could not go out and that is in the day log already.
   std::function<std::optional<_TohyoKekkaWork>(SjisView)> send;
@@ -83,7 +83,8 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoNAR(const RaceKey& race, std::spa
     return VoteAtRakuten(rakuten, request);
   };
   return Place({MaxRegionalUnits, RegionalLineText, RegionalBetLog, RegionalLogLine, "馬券ナビゲーション - 楽天投票",
-                "馬券ナビゲーション - 地方投票ログ出力", 0, 0, 0, "楽天競馬の投票履歴", sendRequest},
+                "馬券ナビゲーション - 地方投票ログ出力", std::nullopt, std::nullopt, std::nullopt, "楽天競馬の投票履歴",
+                sendRequest},
                race, lines);
 }
 
@@ -113,7 +114,7 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
     WriteTohyoLog(route, race.date, texts, result->lineResults);
   }
   // The requests after the one that ended the placing never went out. After a cancel the user knows that already.
-  const bool cancelled = !results.empty() && results.back().code != 0 && results.back().code == route.cancelled;
+  const bool cancelled = !results.empty() && results.back().code == route.cancelled;
   for (; sent < requests.size() && !results.empty() && !cancelled; ++sent) {
     for (const BetLine& line : requests[sent]) {
       fates.notBought << BetLineText(race, line);
@@ -130,7 +131,7 @@ QStringList TTohyoKaime::SortOut(const Route& route, const RaceKey& race, std::s
                                  const _TohyoKekkaWork& result, Fates& fates) {
   QStringList untold;
   if (result.code == route.cancelled) return untold;
-  const bool unknown = result.code != 0 && result.code == route.outcomeUnknown;
+  const bool unknown = result.code == route.outcomeUnknown;
   const bool marked = unknown && result.lineResults.contains(MaybeBought);
   for (int index = 0; index < std::ssize(request); ++index) {
     const QChar mark = result.purchase == 0 && !unknown
