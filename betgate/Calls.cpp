@@ -63,15 +63,18 @@ Outcome PlaceWin5Bets(const Host& host, const AccountCodes& codes, const QString
 
   Outcome total;
   int round = 0;
+  // The log is saved once a call, since each save is a file of its own: at a failure before its notice, else at the
+  // end when a round lost its figures.
+  bool figuresLost = false;
   for (const QStringList& batch : SplitIntoWin5Batches(lines)) {
     const Outcome outcome = core.ExecWin5Bet(codes, batch);
     log.AddLog(QString("投票%1回目の結果コード：").arg(++round) + ResultText(outcome.result));
     if (outcome.result != Result::Ok) {
       SaveLog(log);
       host.dialogs.ShowNotice(Win5FailureText(outcome.result, automatic));
-      break;
+      return total;
     }
-    if (outcome.figuresLost) SaveLog(log);
+    figuresLost = figuresLost || outcome.figuresLost;
 
     const qint64 boughtBefore = total.figures.KonyuKingaku;
     total.figures = outcome.figures;
@@ -79,6 +82,7 @@ Outcome PlaceWin5Bets(const Host& host, const AccountCodes& codes, const QString
     if (!automatic && !host.dialogs.Ask(QString("%1回目の投票が終わりました\r\n残りの投票を続けますか？").arg(round)))
       break;
   }
+  if (figuresLost) SaveLog(log);
   return total;
 }
 
