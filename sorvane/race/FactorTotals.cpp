@@ -88,11 +88,10 @@ class FactorTotals::Tally {
       Result (Tally::*load)();
       void (Tally::*count)(int umaban);
     };
-    static constexpr std::array<Rule, AllFactors.size()> rules{{
+    // The factors of the entries alone are counted from their records, by CountEntries.
+    static constexpr std::array<Rule, 2> rules{{
         {&Tally::LoadAncestors, &Tally::CountKetto},
         {&Tally::LoadInbreeding, &Tally::CountInbreed},
-        {nullptr, &Tally::CountUmaban},
-        {nullptr, &Tally::CountKisyu},
     }};
     const Rule& rule = rules.at(static_cast<int>(factor) - 1);
     if (rule.load && (this->*rule.load)() != Result::Ok) return;
@@ -123,19 +122,6 @@ class FactorTotals::Tally {
     for (const _CIInfo& entry : entries) {
       if (entry.kept) count(entry.id, BloodKey(entry), options_.byPattern ? PatternKey(entry) : Sjis(), entry.name);
     }
-  }
-
-  void CountUmaban(int umaban) {
-    Count(umaban, {Sjis::FromNumber(umaban, UmabanLine::Umaban.length)}, [] { return Sjis(); });
-  }
-
-  void CountKisyu(int umaban) {
-    const _MemberInfo& member = race_.Member(umaban);
-    if (member.kisyuCode <= 0 || (options_.byTrainer && member.trainerCode <= 0)) return;
-    Count(umaban,
-          {Sjis::FromNumber(member.kisyuCode, KisyuLine::KisyuCode.length),
-           Sjis::FromNumber(options_.byTrainer ? member.trainerCode : 0, KisyuLine::TrainerCode.length)},
-          [&] { return member.kisyuName.View() + (options_.byTrainer ? member.trainerName.View() : SjisView()); });
   }
 
   void Count(int umaban, std::initializer_list<SjisView> parts, const auto& names) {
@@ -191,9 +177,9 @@ Result FactorTotals::Run(const TotalsConditions& conditions, ProgressMonitor& mo
   int races = 0;
   Sjis shownDate;
   // The entries of all races, which come by race as the races do, in one pass over their index.
-  const std::vector<IndexLine> entries = CountsEntriesOnly(conditions.factor)
-                                             ? services_.store.ListIndex(RecordKind::SD, DateKey(first), DateKey(last))
-                                             : std::vector<IndexLine>();
+  const bool entriesOnly = CountsEntriesOnly(conditions.factor);
+  const std::vector<IndexLine> entries =
+      entriesOnly ? services_.store.ListIndex(RecordKind::SD, DateKey(first), DateKey(last)) : std::vector<IndexLine>();
   auto entry = entries.begin();
   for (const IndexLine& line : services_.store.ListIndex(RecordKind::RA, DateKey(first), DateKey(last))) {
     if (monitor.ShouldStop()) return Result::Cancelled;
@@ -203,7 +189,7 @@ Result FactorTotals::Run(const TotalsConditions& conditions, ProgressMonitor& mo
       monitor.SetPosition(first.daysTo(DateOfKey(shownDate)));
       monitor.SetSubMessage(ShortDateText(DateOfKey(shownDate)));
     }
-    if (CountsEntriesOnly(conditions.factor)) {
+    if (entriesOnly) {
       const SjisView race = line[RaceLine::RaceKey];
       while (entry != entries.end() && (*entry)[SDLine::RaceKey] < race) ++entry;
       const auto first = entry;
