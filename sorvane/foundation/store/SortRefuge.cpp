@@ -29,8 +29,7 @@ void SortRefuge::AddSortFileName(const DataFile& file, LinkKind link) {
   if (Contains(Loaded(), file)) return;
   QFile refuge(FindFile(SortRefugePath(programFolder_)));
   EnsureFolder(QFileInfo(refuge).path());
-  if (link == LinkKind::Regional) regional_.push_back(file);
-  const Sjis line = LineOf(file);
+  const Sjis line = LineOf(file, link);
   if (!refuge.open(QIODevice::Append | QIODevice::Unbuffered) ||
       refuge.write(line.data(), line.size()) != line.size()) {
     throw FileError(refuge.fileName(),
@@ -39,6 +38,7 @@ void SortRefuge::AddSortFileName(const DataFile& file, LinkKind link) {
   }
   unflushed_.AddWritten(refuge.fileName());
   Loaded().push_back(file);
+  if (link == LinkKind::Regional) regional_.push_back(file);
 }
 
 LinkKind SortRefuge::LinkOf(const DataFile& file) {
@@ -46,16 +46,16 @@ LinkKind SortRefuge::LinkOf(const DataFile& file) {
   return Contains(regional_, file) ? LinkKind::Regional : LinkKind::Central;
 }
 
-Sjis SortRefuge::LineOf(const DataFile& file) const {
+Sjis SortRefuge::LineOf(const DataFile& file, LinkKind link) const {
   const Sjis path = Sjis::FromText(QDir::toNativeSeparators(PathOf(file)));
-  return Contains(regional_, file) ? path + RegionalMark + CrLf : path + CrLf;
+  return link == LinkKind::Regional ? path + RegionalMark + CrLf : path + CrLf;
 }
 
 void SortRefuge::SaveSortRefuge() {
   const QString path = FindFile(SortRefugePath(programFolder_));
   if (Loaded().empty()) return RemoveFile(path);
   Sjis lines;
-  for (const DataFile& file : Loaded()) lines += LineOf(file);
+  for (const DataFile& file : Loaded()) lines += LineOf(file, LinkOf(file));
   RewriteFile(path, lines);
 }
 

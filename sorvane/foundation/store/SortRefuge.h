@@ -43,7 +43,7 @@ class SortRefuge {
   std::vector<DataFile>& Loaded();
   std::vector<DataFile> LoadSortRefuge();
   QString PathOf(const DataFile& file) const { return DatPath(programFolder_, file.kind, file.group); }
-  Sjis LineOf(const DataFile& file) const;
+  Sjis LineOf(const DataFile& file, LinkKind link) const;
 
   const QString programFolder_;
   DiskBatch& unflushed_;
