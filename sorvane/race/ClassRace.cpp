@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <QScopeGuard>
+
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Format.h"
 
@@ -59,6 +61,11 @@ void TRace::CalcWakuTables() {
 }
 
 void TRace::AnalyzeRunners(Analysis analysis) {
+  const bool remembering = remembersHorses_ && analysis == Analysis::Indices;
+  for (int index = 0; index < Tosu(); ++index) {
+    knownRunners_[index] = remembering ? &KnownHorseOf(members_[index].horseId) : nullptr;
+  }
+  const auto forget = qScopeGuard([this] { knownRunners_.fill(nullptr); });
   // Each has reported its own failure, and the indices make do with what there is.
   static_cast<void>(LoadKyosobaInfoFromText());
   static_cast<void>(LoadKettoInfo());

@@ -102,8 +102,8 @@ class TRace {
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
   void AnalyzeRunners(Analysis analysis = Analysis::Card);
-  // While on, AnalyzeRunners(Analysis::Indices) keeps the speed figure of each past run that it reads, the
-  // inbreeding of each horse and the index of each factor score, across races, and meets them again without reading:
+  // While on, AnalyzeRunners(Analysis::Indices) keeps the list of each horse's runs, the speed figure of each past run
+  // that it reads and the inbreeding of each horse, across races, and meets them again without reading:
   // for a back-test, over a store that does not change while it runs. Turning it off forgets them. The indices and the
   // day log are the same either way.
   void RememberHorses(bool on);
@@ -193,7 +193,10 @@ class TRace {
 
   Result LoadKakoInfo(Analysis analysis);
   Result LoadKettoInbreedInfo(Analysis analysis);
-  void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs);
+  struct KnownHorse;
+  // With `known`, what was learnt of the horse is used and added to.
+  void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs,
+                    KnownHorse* known);
   void AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
   Shisu CalcRunShisu(SjisView race, SjisView entry);
@@ -227,18 +230,28 @@ class TRace {
   char oddsKubun_ = 0;
   std::vector<_KaimeInfo> kaime_;
 
-  // What a past run gave, by the text of its line in the index of entries.
+  // What a past run gave.
   struct KnownRun {
     bool counts = false;  // it has a final result and its race is in the store
     Shisu shisu;
   };
+  // A horse's run as its line in the index of entries tells it, and, once it is read, what it gave.
+  struct RunLine {
+    IndexLine line;
+    std::optional<KnownRun> outcome;
+  };
+  // What a back-test has learnt of a horse: its runs, in the index's order, and its inbred ancestors.
+  struct KnownHorse {
+    std::optional<std::vector<RunLine>> runs;
+    std::optional<std::vector<_CIInfo>> inbreeding;
+  };
+  KnownHorse& KnownHorseOf(SjisView horseId);
+  // While AnalyzeRunners(Analysis::Indices) remembers: what is known of each runner, looked up once a race.
+  std::array<KnownHorse*, MaxRunners> knownRunners_{};
   bool remembersHorses_ = false;
-  std::unordered_map<Sjis, KnownRun, SjisHash, std::equal_to<>> knownRuns_;
   // By horse ID.
-  std::unordered_map<Sjis, std::vector<_CIInfo>, SjisHash, std::equal_to<>> knownInbreeding_;
-  // The index of each score of the factor tables met so far, by where the score lies in them; the tables and the
-  // settings do not change while a back-test runs.
-  std::unordered_map<const char*, Shisu> knownScores_;
+  std::unordered_map<Sjis, KnownHorse, SjisHash, std::equal_to<>> knownHorses_;
+  std::vector<RunLine*> runsBefore_;  // of LoadPastRuns
   std::vector<IndexLine> unreadRuns_;
 
   // The courses and run times for which the day log has been told that there is no speed figure.

@@ -70,7 +70,8 @@ Result TRace::LoadKakoInfo(Analysis analysis) {
   try {
     if (!CheckRaceFile()) return Result::NoData;
     const Sjis raceDate = DateKey(key_.date);
-    for (; umaban <= Tosu(); ++umaban) LoadPastRuns(Member(umaban).horseId, raceDate, analysis, pastRuns_[umaban - 1]);
+    for (; umaban <= Tosu(); ++umaban)
+      LoadPastRuns(Member(umaban).horseId, raceDate, analysis, pastRuns_[umaban - 1], knownRunners_[umaban - 1]);
     return Result::Ok;
   } catch (const std::exception& error) {
     const QString run = Format("\r\n馬番 = %d\r\n%d前走", umaban, PastRuns(umaban).size());
@@ -79,47 +80,55 @@ Result TRace::LoadKakoInfo(Analysis analysis) {
   }
 }
 
-void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs) {
+void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs,
+                         KnownHorse* known) {
   if (horseId.empty()) return;
   const std::size_t wanted = analysis == Analysis::Card ? MaxPastRuns : TimeShisuRuns;
-  std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
-  std::erase_if(lines, [&](const IndexLine& line) { return line[SELine::Date] >= raceDate; });
-  std::ranges::reverse(lines);
+  // A known horse's runs are listed once, and what each run gave is kept beside its line.
+  const auto list = [&] {
+    const std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
+    std::vector<RunLine> listed;
+    listed.reserve(lines.size());
+    for (const IndexLine& line : lines) listed.push_back({line, std::nullopt});
+    return listed;
+  };
+  std::vector<RunLine> listed;
+  if (known && !known->runs) known->runs = list();
+  if (!known) listed = list();
+  std::vector<RunLine>& lines = known ? *known->runs : listed;
+  // The runs before the race, the most recent first; the index lists a horse's runs by date.
+  runsBefore_.clear();
+  const auto end =
+      std::ranges::partition_point(lines, [&](const RunLine& run) { return run.line[SELine::Date] < raceDate; });
+  for (auto run = end; run != lines.begin();) runsBefore_.push_back(&*--run);
 
   // A round reads the runs that are still wanted and the one that ends the search; there is a second round only when
-  // some of them did not count. Runs that are remembered are not read again.
-  const bool remembering = remembersHorses_ && analysis == Analysis::Indices;
-  for (std::span rest(lines); !rest.empty();) {
+  // some of them did not count. Runs whose outcome is known are not read again.
+  for (std::span<RunLine* const> rest(runsBefore_); !rest.empty();) {
     const auto round = rest.first(std::min(rest.size(), wanted + 1 - runs.size()));
     rest = rest.subspan(round.size());
-    std::array<const KnownRun*, MaxPastRuns + 1> known{};
     unreadRuns_.clear();
     std::array<SjisView, MaxPastRuns + 1> raceKeys;
-    for (std::size_t i = 0; i < round.size(); ++i) {
-      if (remembering) {
-        const auto found = knownRuns_.find(round[i].Text());
-        if (found != knownRuns_.end()) {
-          known[i] = &found->second;
-          continue;
-        }
-      }
-      raceKeys[unreadRuns_.size()] = round[i][SELine::RaceKey];
-      unreadRuns_.push_back(round[i]);
+    for (const RunLine* run : round) {
+      if (run->outcome) continue;
+      raceKeys[unreadRuns_.size()] = run->line[SELine::RaceKey];
+      unreadRuns_.push_back(run->line);
     }
     const std::vector<Record> races =
         services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(unreadRuns_.size()));
     const std::vector<Record> entries = services_.store.ReadEach(unreadRuns_);
-    for (std::size_t i = 0, read = 0; i < round.size(); ++i) {
-      if (known[i]) {
-        if (!known[i]->counts) continue;
+    std::size_t read = 0;
+    for (RunLine* run : round) {
+      if (run->outcome) {
+        if (!run->outcome->counts) continue;
         if (runs.size() == wanted) return;
-        runs.emplace_back().shisu = known[i]->shisu;
+        runs.emplace_back().shisu = run->outcome->shisu;
         continue;
       }
       const Record& race = races[read];
       const Record& entry = entries[read++];
       if (!IsFinished(entry)) {
-        if (remembering) knownRuns_.emplace(round[i].Text(), KnownRun{});
+        run->outcome = KnownRun{};
         continue;
       }
       // A missing race is not remembered, so that the day log tells of it each time, as without remembering.
@@ -127,7 +136,7 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
         services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entry));
       } else if (runs.size() < wanted) {
         AppendPastRun(race, entry, analysis, runs);
-        if (remembering) knownRuns_.emplace(round[i].Text(), KnownRun{true, runs.back().shisu});
+        run->outcome = KnownRun{true, runs.back().shisu};
       } else {
         return;
       }
@@ -135,12 +144,14 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
   }
 }
 
+TRace::KnownHorse& TRace::KnownHorseOf(SjisView horseId) {
+  const auto found = knownHorses_.find(horseId);
+  return found != knownHorses_.end() ? found->second : knownHorses_.emplace(horseId, KnownHorse()).first->second;
+}
+
 void TRace::RememberHorses(bool on) {
   remembersHorses_ = on;
-  if (on) return;
-  knownRuns_ = {};
-  knownInbreeding_ = {};
-  knownScores_ = {};
+  if (!on) knownHorses_ = {};
 }
 
 void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs) {

@@ -223,14 +223,16 @@ Result TRace::LoadKettoInbreedInfo(Analysis analysis) try {
   // Only the horses met for the first time are read.
   std::array<SjisView, MaxRunners> unknownIds;
   std::array<int, MaxRunners> unknownIndices;
+  std::array<KnownHorse*, MaxRunners> unknownHorses;
   int unknown = 0;
   for (int index = 0; index < Tosu(); ++index) {
     const SjisView horseId = members_[index].horseId;
-    const auto found = knownInbreeding_.find(horseId);
-    if (found != knownInbreeding_.end()) {
-      inbreed_[index].Assign(found->second);
+    KnownHorse* known = knownRunners_[index];
+    if (known && known->inbreeding) {
+      inbreed_[index].Assign(*known->inbreeding);
     } else {
       unknownIds[unknown] = horseId;
+      unknownHorses[unknown] = known;
       unknownIndices[unknown++] = index;
     }
   }
@@ -239,7 +241,7 @@ Result TRace::LoadKettoInbreedInfo(Analysis analysis) try {
     TInbreed& inbreed = inbreed_[unknownIndices[i]];
     if (records[i]) inbreed.Analyze(records[i][StoredSK::Pedigree]);
     const auto entries = inbreed.Entries();
-    knownInbreeding_.emplace(unknownIds[i], std::vector<_CIInfo>(entries.begin(), entries.end()));
+    if (unknownHorses[i]) unknownHorses[i]->inbreeding.emplace(entries.begin(), entries.end());
   }
   return Result::Ok;
 } catch (const std::exception& error) {

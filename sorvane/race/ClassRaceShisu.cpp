@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/Numbers.h"
@@ -53,15 +52,19 @@ class CourseFactors {
   SjisView NoInbreedScore() const { return FirstScore(Factor::Inbreed, {NoInbreedKey}); }
 
  private:
-  std::span<const SjisView> Find(Factor factor, std::initializer_list<SjisView> parts) const {
+  InlineSjis<KettoLine::Score.Offset()> KeyOf(std::initializer_list<SjisView> parts) const {
     InlineSjis<KettoLine::Score.Offset()> key(course_);
     for (const SjisView part : parts) key += part;
-    return tables_.Table(factor).Find(key);
+    return key;
+  }
+
+  std::span<const SjisView> Find(Factor factor, std::initializer_list<SjisView> parts) const {
+    return tables_.Table(factor).Find(KeyOf(parts));
   }
 
   SjisView FirstScore(Factor factor, std::initializer_list<SjisView> parts) const {
-    const auto lines = Find(factor, parts);
-    return lines.empty() ? SjisView() : tables_.Table(factor).ScoreOf(lines.front());
+    const SjisView line = tables_.Table(factor).FirstOf(KeyOf(parts));
+    return line.empty() ? SjisView() : tables_.Table(factor).ScoreOf(line);
   }
 
   const ReferenceTables& tables_;
@@ -70,29 +73,11 @@ class CourseFactors {
 
 bool HasPattern(const _CIInfo& entry, SjisView pattern) { return PatternKey(entry).View().Trimmed() == pattern; }
 
-// The index of a score. With `known`, each score of the tables is read once: a score is known by where it lies in them.
-class ScoreShisu {
- public:
-  using Known = std::unordered_map<const char*, Shisu>;
-
-  ScoreShisu(const TConfig& config, Known* known) : config_(config), known_(known) {}
-
-  Shisu operator()(SjisView score) const {
-    if (score.empty()) return {};
-    if (!known_) return Read(score);
-    const auto [place, added] = known_->try_emplace(score.data());
-    if (added) place->second = Read(score);
-    return place->second;
-  }
-
- private:
-  Shisu Read(SjisView score) const {
-    return Shisu(config_.ShrinkRate(score[FactorScore::Rate], score[FactorScore::Runs], score[FactorScore::Hits]));
-  }
-
-  const TConfig& config_;
-  Known* known_;
-};
+// The index of a score.
+Shisu ShisuOfScore(const TConfig& config, SjisView score) {
+  if (score.empty()) return {};
+  return Shisu(config.ShrinkRate(score[FactorScore::Rate], score[FactorScore::Runs], score[FactorScore::Hits]));
+}
 
 // The best figure of the most recent runs.
 Shisu GetTimeShisu(std::span<const _SeisekiCell> runs) {
@@ -103,10 +88,10 @@ Shisu GetTimeShisu(std::span<const _SeisekiCell> runs) {
 }
 
 // The best value of the closest inbred ancestors that were kept.
-Shisu GetInbreedShisu(const ScoreShisu& shisuOf, const CourseFactors& factors, std::span<const _CIInfo> entries) {
+Shisu GetInbreedShisu(const TConfig& config, const CourseFactors& factors, std::span<const _CIInfo> entries) {
   constexpr std::size_t Closest = 12;
   entries = entries.first(std::min(entries.size(), Closest));
-  if (std::ranges::none_of(entries, &_CIInfo::kept)) return shisuOf(factors.NoInbreedScore());
+  if (std::ranges::none_of(entries, &_CIInfo::kept)) return ShisuOfScore(config, factors.NoInbreedScore());
   Shisu best;
   for (const _CIInfo& entry : entries) {
     if (!entry.kept) continue;
@@ -117,7 +102,7 @@ Shisu GetInbreedShisu(const ScoreShisu& shisuOf, const CourseFactors& factors, s
       if (!ownPattern) ownPattern = PatternKey(entry);
       return ownPattern->View().Trimmed() == pattern;
     };
-    best = std::max(best, shisuOf(factors.InbreedScore(entry, suits)));
+    best = std::max(best, ShisuOfScore(config, factors.InbreedScore(entry, suits)));
   }
   return best;
 }
@@ -163,15 +148,16 @@ void TRace::CalcShisu() {
   const TConfig& config = services_.config;
   const CourseFactors factors(tables_, GetCourseKey());
   const auto weights = BlendWeightsOf(config);
-  const ScoreShisu shisuOf(config, remembersHorses_ ? &knownScores_ : nullptr);
   for (int umaban = 1; umaban <= Tosu(); ++umaban) {
     _MemberInfo& member = members_[umaban - 1];
     BlendParts parts;
-    if (info_.trackCode != BaneiTrackCode) parts[BlendIndex(ShisuKind::Ketto)] = shisuOf(factors.KettoScore(member));
-    parts[BlendIndex(ShisuKind::Inbreed)] = GetInbreedShisu(shisuOf, factors, InbredAncestors(umaban));
+    if (info_.trackCode != BaneiTrackCode) {
+      parts[BlendIndex(ShisuKind::Ketto)] = ShisuOfScore(config, factors.KettoScore(member));
+    }
+    parts[BlendIndex(ShisuKind::Inbreed)] = GetInbreedShisu(config, factors, InbredAncestors(umaban));
     parts[BlendIndex(ShisuKind::Time)] = GetTimeShisu(PastRuns(umaban));
-    parts[BlendIndex(ShisuKind::Kisyu)] = shisuOf(factors.KisyuScore(member));
-    parts[BlendIndex(ShisuKind::Umaban)] = shisuOf(factors.UmabanScore(umaban));
+    parts[BlendIndex(ShisuKind::Kisyu)] = ShisuOfScore(config, factors.KisyuScore(member));
+    parts[BlendIndex(ShisuKind::Umaban)] = ShisuOfScore(config, factors.UmabanScore(umaban));
     member.shisu = {};
     member.ShisuOf(ShisuKind::Sogo).value = weights ? GetSogoShisu(parts, *weights) : GetSogoShisu(parts);
     for (const ShisuKind kind : AllShisuKinds) {

@@ -38,7 +38,7 @@ void FactorTable::Assign(Sjis file) {
     const SjisView key = lines_[number].Left(keyLength_);
     const std::uint32_t hash = SjisHash()(key);
     Run& run = runs_[PlaceOf(key, hash)];
-    if (run.count == 0) run = {hash, number};
+    if (run.count == 0) run = {hash, number, 0, lines_[number]};
     ++run.count;
   }
 }
@@ -52,11 +52,13 @@ std::span<const SjisView> FactorTable::Find(SjisView key) const {
   return Lines().subspan(run.first, run.count);
 }
 
+SjisView FactorTable::FirstOf(SjisView key) const { return runs_[PlaceOf(key, SjisHash()(key))].line; }
+
 std::size_t FactorTable::PlaceOf(SjisView key, std::uint32_t hash) const {
   for (std::size_t place = hash;; ++place) {
     place &= runs_.size() - 1;
     const Run& run = runs_[place];
-    if (run.count == 0 || (run.hash == hash && lines_[run.first].Left(keyLength_) == key)) return place;
+    if (run.count == 0 || (run.hash == hash && run.line.Left(keyLength_) == key)) return place;
   }
 }
 

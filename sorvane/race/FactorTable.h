@@ -34,16 +34,20 @@ class FactorTable {
   std::span<const SjisView> LinesOf(SjisView head) const;
   // The lines whose key is `key`, in constant time. A line's key is all before its score, but for the mating pattern.
   std::span<const SjisView> Find(SjisView key) const;
+  // The first of them, or an empty view.
+  SjisView FirstOf(SjisView key) const;
   // The rate, runs and hits of one of its lines; see FactorScore.
   SjisView ScoreOf(SjisView line) const { return line[score_]; }
 
  private:
   // The lines of one key. A table can have hundreds of thousands, and a look-up among them waits mostly for memory, so
-  // they lie in one array, each at the first free place from its hash on.
+  // they lie in one array, each at the first free place from its hash on, and each holds its first line, which
+  // tells its key.
   struct Run {
     std::uint32_t hash = 0;
     int first = 0;
     int count = 0;  // 0 in a free place
+    SjisView line;
   };
 
   // The place of the key's run, or the free one where it would go.
