@@ -16,6 +16,7 @@
 #include "sorvane/race/OddsTable.h"
 #include "sorvane/race/RaceKey.h"
 #include "sorvane/race/RaceRows.h"
+#include "sorvane/race/ReferenceLayouts.h"
 
 namespace sorvane {
 
@@ -103,7 +104,8 @@ class TRace {
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
   void AnalyzeRunners(Analysis analysis = Analysis::Card);
   // While on, AnalyzeRunners(Analysis::Indices) keeps the list of each horse's runs, the speed figure of each past run
-  // that it reads and the inbreeding of each horse, across races, and meets them again without reading:
+  // that it reads, the course of its race, and the ancestors and inbreeding of each horse, across races, and meets them
+  // again without reading:
   // for a back-test, over a store that does not change while it runs. Turning it off forgets them. The indices and the
   // day log are the same either way.
   void RememberHorses(bool on);
@@ -200,6 +202,7 @@ class TRace {
   void AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
   Shisu CalcRunShisu(SjisView race, SjisView entry);
+  Shisu CalcRunShisu(const InlineSjis<KijunLine::Course.length>& course, SjisView entry);
 
   void SetMarks(ShisuKind kind);
   void RankBySogoShisu();
@@ -240,10 +243,18 @@ class TRace {
     IndexLine line;
     std::optional<KnownRun> outcome;
   };
-  // What a back-test has learnt of a horse: its runs, in the index's order, and its inbred ancestors.
+  // The ancestors that a runner takes from its horse record.
+  struct HorseAncestors {
+    std::array<Ancestor, 3> sireLine;
+    Ancestor dam;
+    std::array<Ancestor, 2> damLine;
+  };
+  // What a back-test has learnt of a horse: its runs, in the index's order, its inbred ancestors and those of its
+  // horse record.
   struct KnownHorse {
     std::optional<std::vector<RunLine>> runs;
     std::optional<std::vector<_CIInfo>> inbreeding;
+    std::optional<HorseAncestors> ancestors;
   };
   KnownHorse& KnownHorseOf(SjisView horseId);
   // While AnalyzeRunners(Analysis::Indices) remembers: what is known of each runner, looked up once a race.
@@ -251,6 +262,8 @@ class TRace {
   bool remembersHorses_ = false;
   // By horse ID.
   std::unordered_map<Sjis, KnownHorse, SjisHash, std::equal_to<>> knownHorses_;
+  // The course of each past run's race that was read, by race key.
+  std::unordered_map<Sjis, InlineSjis<KijunLine::Course.length>, SjisHash, std::equal_to<>> knownCourses_;
   std::vector<RunLine*> runsBefore_;  // of LoadPastRuns
   std::vector<IndexLine> unreadRuns_;
 

@@ -62,6 +62,14 @@ QString MissingRaceText(SjisView entry) {
       JoCodeToName(entry[SE::JoCode].ToInt()), entry[SE::RaceNum].ToInt());
 }
 
+// The key of a race's course among the reference times.
+InlineSjis<KijunLine::Course.length> CourseOfRun(SjisView race) {
+  InlineSjis<KijunLine::Course.length> course(race[RA::JoCode]);
+  course += race[RA::TrackCode];
+  course += race[RA::Kyori];
+  return course;
+}
+
 }  // namespace
 
 Result TRace::LoadKakoInfo(Analysis analysis) {
@@ -107,17 +115,25 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
   for (std::span<RunLine* const> rest(runsBefore_); !rest.empty();) {
     const auto round = rest.first(std::min(rest.size(), wanted + 1 - runs.size()));
     rest = rest.subspan(round.size());
+    // The entries of the runs not yet read, and the races of those whose course is not known.
     unreadRuns_.clear();
+    std::array<const InlineSjis<KijunLine::Course.length>*, MaxPastRuns + 1> courses{};
     std::array<SjisView, MaxPastRuns + 1> raceKeys;
+    std::size_t unknownRaces = 0;
     for (const RunLine* run : round) {
       if (run->outcome) continue;
-      raceKeys[unreadRuns_.size()] = run->line[SELine::RaceKey];
+      const SjisView raceKey = run->line[SELine::RaceKey];
+      if (known) {
+        if (const auto found = knownCourses_.find(raceKey); found != knownCourses_.end()) {
+          courses[unreadRuns_.size()] = &found->second;
+        }
+      }
+      if (!courses[unreadRuns_.size()]) raceKeys[unknownRaces++] = raceKey;
       unreadRuns_.push_back(run->line);
     }
-    const std::vector<Record> races =
-        services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(unreadRuns_.size()));
+    const std::vector<Record> races = services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(unknownRaces));
     const std::vector<Record> entries = services_.store.ReadEach(unreadRuns_);
-    std::size_t read = 0;
+    std::size_t read = 0, raceRead = 0;
     for (RunLine* run : round) {
       if (run->outcome) {
         if (!run->outcome->counts) continue;
@@ -125,20 +141,25 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
         runs.emplace_back().shisu = run->outcome->shisu;
         continue;
       }
-      const Record& race = races[read];
+      const auto* course = courses[read];
       const Record& entry = entries[read++];
+      const Record* race = course ? nullptr : &races[raceRead++];
       if (!IsFinished(entry)) {
         run->outcome = KnownRun{};
         continue;
       }
       // A missing race is not remembered, so that the day log tells of it each time, as without remembering.
-      if (!race) {
+      if (!course && !*race) {
         services_.log.AddTagged("LoadKakoInfo", MissingRaceText(entry));
-      } else if (runs.size() < wanted) {
-        AppendPastRun(race, entry, analysis, runs);
+      } else if (runs.size() >= wanted) {
+        return;
+      } else if (course) {
+        runs.emplace_back().shisu = CalcRunShisu(*course, entry);
         run->outcome = KnownRun{true, runs.back().shisu};
       } else {
-        return;
+        AppendPastRun(*race, entry, analysis, runs);
+        run->outcome = KnownRun{true, runs.back().shisu};
+        if (known) knownCourses_.emplace(run->line[SELine::RaceKey], CourseOfRun(*race));
       }
     }
   }
@@ -151,7 +172,9 @@ TRace::KnownHorse& TRace::KnownHorseOf(SjisView horseId) {
 
 void TRace::RememberHorses(bool on) {
   remembersHorses_ = on;
-  if (!on) knownHorses_ = {};
+  if (on) return;
+  knownHorses_ = {};
+  knownCourses_ = {};
 }
 
 void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs) {
@@ -168,10 +191,9 @@ void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std:
   runs.push_back(run);
 }
 
-Shisu TRace::CalcRunShisu(SjisView race, SjisView entry) {
-  InlineSjis<KijunLine::Course.length> course(race[RA::JoCode]);
-  course += race[RA::TrackCode];
-  course += race[RA::Kyori];
+Shisu TRace::CalcRunShisu(SjisView race, SjisView entry) { return CalcRunShisu(CourseOfRun(race), entry); }
+
+Shisu TRace::CalcRunShisu(const InlineSjis<KijunLine::Course.length>& course, SjisView entry) {
   const int reference = tables_.KijunTenths(course);
   const int time = TimeToTenths(entry[SE::Time].ToInt());
   if (reference != 0 && time != 0) return Shisu(reference - time);

@@ -181,12 +181,30 @@ bool TRace::CheckUmaban(const char* source, int umaban) const {
 }
 
 Result TRace::LoadKyosobaInfoFromText() try {
-  const std::vector<Record> records = FindHorseRecords(RecordKind::UM);
+  // A known horse's record is read once.
+  std::array<SjisView, MaxRunners> unreadIds;
+  std::array<int, MaxRunners> unread;
+  int count = 0;
   for (int i = 0; i < Tosu(); ++i) {
     _MemberInfo& member = members_[i];
     if (member.horseId.empty()) continue;
-    if (const Record& record = records[i]) {
+    if (const KnownHorse* known = knownRunners_[i]; known && known->ancestors) {
+      member.sireLine = known->ancestors->sireLine;
+      member.dam = known->ancestors->dam;
+      std::ranges::copy(known->ancestors->damLine, member.damLine.begin());
+      continue;
+    }
+    unreadIds[count] = member.horseId;
+    unread[count++] = i;
+  }
+  const std::vector<Record> records = services_.store.FindEach(RecordKind::UM, std::span(unreadIds).first(count));
+  for (int k = 0; k < count; ++k) {
+    _MemberInfo& member = members_[unread[k]];
+    if (const Record& record = records[k]) {
       ReadHorse(record, member);
+      if (KnownHorse* known = knownRunners_[unread[k]]) {
+        known->ancestors = {member.sireLine, member.dam, {member.damLine[0], member.damLine[1]}};
+      }
     } else if (services_.store.HasData(RecordKind::UM)) {
       services_.log.AddTagged("LoadKyosobaInfoFromText", "競走馬該当レコード無し:" + member.horseId.ToText());
     } else {
