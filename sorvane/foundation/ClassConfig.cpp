@@ -186,7 +186,9 @@ double TConfig::ShrinkRate(double rate, int races, double hits) const {
 }
 
 double TConfig::ShrinkRate(SjisView rate, SjisView races, SjisView hits) const {
-  return ShrinkRate(rate.ToReal(), races.ToInt(), hits.ToReal());
+  // The rule takes either the rate or the hits, and only that one is read.
+  const int count = races.ToInt();
+  return count >= TaisyoRaceNum ? ShrinkRate(rate.ToReal(), count, 0) : ShrinkRate(0, count, hits.ToReal());
 }
 
 QString TConfig::ShrinkRateText(SjisView rate, SjisView races, SjisView hits) const {
