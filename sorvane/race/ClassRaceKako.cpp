@@ -101,9 +101,8 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
     return listed;
   };
   std::vector<RunLine> listed;
-  if (known && !known->runs) known->runs = list();
   if (!known) listed = list();
-  std::vector<RunLine>& lines = known ? *known->runs : listed;
+  std::vector<RunLine>& lines = !known ? listed : known->runs ? *known->runs : known->runs.emplace(list());
   // The runs before the race, the most recent first; the index lists a horse's runs by date.
   runsBefore_.clear();
   const auto end =
