@@ -59,8 +59,34 @@ struct MovedLine {
   Sjis text;
 };
 
-// The lines of the raw logs, by the day file that they go to.
-using DayFileLines = std::map<QString, std::vector<MovedLine>>;
+QString DayFilePath(const QString& folder, DayFileKind kind, SjisView raceDate) {
+  return DayFilePath(folder, kind, raceDate.ToText());
+}
+
+// The lines of the raw logs in `folder`, by the day file that they go to. Nearly every line of a log goes where the
+// line before it went, so that day file is found without a search.
+class DayFileLines {
+ public:
+  explicit DayFileLines(const QString& folder) : folder_(folder) {}
+
+  std::vector<MovedLine>& Of(DayFileKind kind, SjisView raceDate) {
+    if (!last_ || kind != lastKind_ || raceDate != lastDate_) {
+      last_ = &files_[DayFilePath(folder_, kind, raceDate)];
+      lastKind_ = kind;
+      lastDate_ = Sjis(raceDate);
+    }
+    return *last_;
+  }
+
+  const std::map<QString, std::vector<MovedLine>>& All() const { return files_; }
+
+ private:
+  const QString& folder_;
+  std::map<QString, std::vector<MovedLine>> files_;
+  std::vector<MovedLine>* last_ = nullptr;
+  DayFileKind lastKind_{};
+  Sjis lastDate_;
+};
 
 // Puts the next version of the day file, with those of `lines` whose origin it does not hold yet after its own, in
 // the batch; nothing when it holds them all.
@@ -89,8 +115,7 @@ void SkipNoDate(SjisView line, TErrorLog& log) {
 }
 
 // What TakeRawLog does with a line, on the bytes of a plain one, which is nearly every line; false for another line.
-bool TakePlainLine(SjisView line, const QString& origin, const QString& folder, TErrorLog& log,
-                   DayFileLines& byDayFile) {
+bool TakePlainLine(SjisView line, const QString& origin, TErrorLog& log, DayFileLines& byDayFile) {
   const std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line);
   if (!plain) return false;
   const std::vector<SjisView>& fields = *plain;
@@ -116,7 +141,7 @@ bool TakePlainLine(SjisView line, const QString& origin, const QString& folder, 
   }
   text += ',';
   text += Sjis::FromText(origin);
-  byDayFile[DayFilePath(folder, *kind, raceDate.ToText())].push_back({origin, std::move(text)});
+  byDayFile.Of(*kind, raceDate).push_back({origin, std::move(text)});
   return true;
 }
 
@@ -126,7 +151,7 @@ void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayF
   const bool plainName = SplitPlainCommaList(Sjis::FromText(name)).has_value();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QString origin = name + ':' + QString::number(i + 1);
-    if (plainName && TakePlainLine(lines[i], origin, folder, log, byDayFile)) continue;
+    if (plainName && TakePlainLine(lines[i], origin, log, byDayFile)) continue;
     QStringList fields = SplitCommaList(lines[i].ToText());
     const auto kind = KindOfTag(fields[BetLogField::Tag]);
     if (!kind) continue;
@@ -140,8 +165,8 @@ void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayF
     while (fields.size() < DayFileField::Count) fields << "0";
     fields.resize(DayFileField::Origin + 1);
     fields[DayFileField::Origin] = origin;
-    byDayFile[DayFilePath(folder, *kind, raceDate)].push_back(
-        {fields[DayFileField::Origin], Sjis::FromText(JoinCommaList(fields))});
+    byDayFile.Of(*kind, Sjis::FromText(raceDate))
+        .push_back({fields[DayFileField::Origin], Sjis::FromText(JoinCommaList(fields))});
   }
 }
 
@@ -164,10 +189,10 @@ Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePre
     // All day files go to disk together, one wait for the disk instead of one for each, and only then are the raw
     // logs deleted.
     const QStringList claimed = ClaimRawLogs(folder);
-    DayFileLines byDayFile;
+    DayFileLines byDayFile(folder);
     for (const QString& name : claimed) TakeRawLog(folder, name, log, byDayFile);
     DiskBatch batch(DiskBatch::Flush::EachSmallFile);
-    for (const auto& [dayFile, moved] : byDayFile) AddToDayFile(dayFile, moved, batch, prepare);
+    for (const auto& [dayFile, moved] : byDayFile.All()) AddToDayFile(dayFile, moved, batch, prepare);
     batch.Commit();
     for (const QString& name : claimed) {
       if (!QFile::remove(folder + '/' + name)) throw FileError(folder + '/' + name, "削除できません");
