@@ -69,7 +69,7 @@ void TRace::AnalyzeRunners(Analysis analysis) {
   // Each has reported its own failure, and the indices make do with what there is.
   static_cast<void>(LoadKyosobaInfoFromText());
   static_cast<void>(LoadKettoInfo());
-  static_cast<void>(LoadKettoInbreedInfo(analysis));
+  static_cast<void>(LoadKettoInbreedInfo());
   static_cast<void>(LoadKakoInfo(analysis));
   CalcShisu();
 }

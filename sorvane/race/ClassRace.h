@@ -93,7 +93,7 @@ class TRace {
   // Each runner's 母父父父. NoData, and nothing is read, unless the bloodline table was made for it.
   Result LoadKettoInfo();
   // The inbreeding of every runner; one without a pedigree record has none.
-  Result LoadKettoInbreedInfo() { return LoadKettoInbreedInfo(Analysis::Card); }
+  Result LoadKettoInbreedInfo();
   // Every runner's past runs with their speed figures. The missing race file is treated as by LoadRaceInfoFromText.
   Result LoadKakoInfo() { return LoadKakoInfo(Analysis::Card); }
   // The day's flash files, unless the race record has results already: weather and going; scratches, body weights
@@ -105,9 +105,8 @@ class TRace {
   void AnalyzeRunners(Analysis analysis = Analysis::Card);
   // While on, AnalyzeRunners(Analysis::Indices) keeps the list of each horse's runs, the speed figure of each past run
   // that it reads, the course of its race, and the ancestors and inbreeding of each horse, across races, and meets them
-  // again without reading:
-  // for a back-test, over a store that does not change while it runs. Turning it off forgets them. The indices and the
-  // day log are the same either way.
+  // again without reading: for a back-test, over a store that does not change while it runs. Turning it off forgets
+  // them. The indices and the day log are the same either way.
   void RememberHorses(bool on);
   // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
   // Each loader reports its own failure, and the model keeps whatever was loaded.
@@ -194,7 +193,6 @@ class TRace {
   void ApplyJockeyChanges();
 
   Result LoadKakoInfo(Analysis analysis);
-  Result LoadKettoInbreedInfo(Analysis analysis);
   struct KnownHorse;
   // With `known`, what was learnt of the horse is used and added to.
   void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs,

@@ -233,12 +233,9 @@ Result TRace::LoadFarDamLines() {
   });
 }
 
-Result TRace::LoadKettoInbreedInfo(Analysis analysis) try {
+Result TRace::LoadKettoInbreedInfo() try {
   for (TInbreed& inbreed : inbreed_) inbreed.Clear();
-  if (!remembersHorses_ || analysis != Analysis::Indices) {
-    return VisitPedigrees([this](int index, SjisView block) { inbreed_[index].Analyze(block); });
-  }
-  // Only the horses met for the first time are read.
+  // A known horse's pedigree is read once.
   std::array<SjisView, MaxRunners> unknownIds;
   std::array<int, MaxRunners> unknownIndices;
   std::array<KnownHorse*, MaxRunners> unknownHorses;
