@@ -113,12 +113,13 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   if (prepare) prepare(path, kept);
   EnsureFolder(QFileInfo(path).path());
   const Sjis bytes = JoinLines(kept);
+  // Named in the batch first, so that a version that fails halfway is deleted with the batch.
+  batch.AddReplacement(path);
   QFile file(NextVersionOf(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
     throw FileError(file);
   file.close();
   if (file.error() != QFileDevice::NoError) throw FileError(file);
-  batch.AddReplacement(path);
 }
 
 // The folders above a folder of day files that a move is to make: TohyoLog/yyyy and TohyoLog/yyyy/mm hold the names.
@@ -226,7 +227,9 @@ Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePre
       if (!QFile::remove(folder + '/' + name)) throw FileError(folder + '/' + name, "削除できません");
     }
     return Result::Ok;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    log.LogError(Result::Exception, "投票履歴 - 投票ログ移動", DescribeException(error),
+                 "投票ログは消さずに残してあり、次に投票履歴を開くか検索するときに移します");
     return Result::Exception;
   }
 }
