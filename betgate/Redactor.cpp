@@ -138,7 +138,7 @@ std::vector<Value> SessionValuesIn(const QString& text) {
                                          QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression sessionName(R"re(\bname\s*=\s*["']?uh?(?=["'\s>/]))re",
                                               QRegularExpression::CaseInsensitiveOption);
-  static const QRegularExpression value(R"re(\bvalue\s*=\s*(?|"([^"]*)"|'([^']*)'|([^\s"'>]+)))re",
+  static const QRegularExpression value(R"re(\bvalue\s*=\s*(?|"([^"]*)"|'([^']*)'|([^\s"'>\\]+)))re",
                                         QRegularExpression::CaseInsensitiveOption);
   std::vector<Value> values;
   for (const QRegularExpressionMatch& match : member.globalMatch(text))

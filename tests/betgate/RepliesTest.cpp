@@ -120,6 +120,8 @@ TEST(Redactor, HidesSecretsInFullWidthFormsAndHiddenFields) {
       {R"(<input type="text" name="other" value="seen">)", R"(<input type="text" name="other" value="seen">)"},
       {R"({"erm":"\u003cINPUT TYPE=HIDDEN NAME=uh VALUE=\"uH77\"\u003e uH77"})",
        R"({"erm":"\u003cINPUT TYPE=HIDDEN NAME=uh VALUE=\"****\"\u003e ****"})"},
+      {R"({"erm":"<INPUT TYPE=HIDDEN NAME=g VALUE=\"123\">"})",
+       R"({"erm":"<INPUT TYPE=HIDDEN NAME=g VALUE=\"***\">"})"},
   };
   for (const auto& [text, redacted] : cases) EXPECT_EQ(redactor.Redact(text), redacted) << text;
 }
