@@ -93,7 +93,9 @@ Result TfrmIpatCore::SubInputInetID() {
 
 // Both fields are looked for, and each one missing is named, before the page is given up.
 Result TfrmIpatCore::ReadHiddenFields(const Reply& reply, const HtmlPage& page) {
+  // The field uh carries the session as "u" does after the log-in, and is kept out of the log as that is.
   hiddenUh_ = ReadHiddenField(Uh, reply.text);
+  redactor_.AddSecret(hiddenUh_);
   if (hiddenUh_.isEmpty()) log_.AddErrorLog(page.noUh);
   hiddenG_ = ReadHiddenField(G, reply.text);
   if (hiddenG_.isEmpty()) log_.AddErrorLog(page.noG);

@@ -79,12 +79,24 @@ std::optional<Escape> EscapeAt(QStringView text, qsizetype at) {
   }
 }
 
-// One layer of escapes undone; false when there was none.
+// The character at `at` (two code units for one beyond the first plane) as a comparison sees it: a full-width letter
+// or digit ("Ｚ", "７") and every other compatibility form ("①", "ｱ") as its plain form. Nothing when it is plain.
+std::optional<Escape> FoldedAt(QStringView text, qsizetype at) {
+  if (text[at].unicode() < 0x80) return std::nullopt;
+  const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+  const QString character = text.mid(at, length).toString();
+  QString folded = character.normalized(QString::NormalizationForm_KC);
+  if (folded == character) return std::nullopt;
+  return Escape{std::move(folded), length};
+}
+
+// One layer of escapes undone and of forms folded; false when there was none.
 bool DecodeOnce(const Decoded& in, Decoded& out) {
   out = {};
   bool changed = false;
   for (qsizetype at = 0; at < in.text.size();) {
-    const std::optional<Escape> escape = EscapeAt(in.text, at);
+    std::optional<Escape> escape = EscapeAt(in.text, at);
+    if (!escape) escape = FoldedAt(in.text, at);
     const qsizetype length = escape ? escape->length : 1;
     const std::pair range{in.origin[at].first, in.origin[at + length - 1].second};
     for (const QChar character : escape ? escape->text : in.text.mid(at, 1)) {
@@ -97,7 +109,7 @@ bool DecodeOnce(const Decoded& in, Decoded& out) {
   return changed;
 }
 
-// Escapes within escapes ("\u0026#65;") are undone too, a few layers deep.
+// Escapes within escapes ("\u0026#65;") and folded forms within escapes ("\uFF3A") are undone too, a few layers deep.
 Decoded Decode(const QString& text) {
   constexpr int MostLayers = 4;
   Decoded decoded{text, {}};
@@ -110,28 +122,64 @@ Decoded Decode(const QString& text) {
   return decoded;
 }
 
-QStringList SessionValuesIn(const QString& text) {
-  const QRegularExpression member(R"re("u"\s*:\s*(?|"((?:\\.|[^"\\])*+)|([^,}\s]+)))re");
-  QStringList values;
-  for (const QRegularExpressionMatch& match : member.globalMatch(text)) values << match.captured(1);
+// Where a value stands in a text, and whether it is a session's, which is starred wherever it stands.
+struct Value {
+  qsizetype begin = 0;
+  qsizetype end = 0;
+  bool session = false;
+};
+
+// The values of the JSON members "u" and "uh", and of the hidden fields of a form, whose values only carry a
+// session from one page to the next: those of the fields "uh" and "u" are the session's.
+std::vector<Value> SessionValuesIn(const QString& text) {
+  static const QRegularExpression member(R"re("uh?"\s*:\s*(?|"((?:\\.|[^"\\])*+)|([^,}\s]+)))re");
+  static const QRegularExpression input(R"re(<input\b[^>]*>)re", QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression hidden(R"re(\btype\s*=\s*["']?hidden\b)re",
+                                         QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression sessionName(R"re(\bname\s*=\s*["']?uh?(?=["'\s>/]))re",
+                                              QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression value(R"re(\bvalue\s*=\s*(?|"([^"]*)"|'([^']*)'|([^\s"'>\\]+)))re",
+                                        QRegularExpression::CaseInsensitiveOption);
+  std::vector<Value> values;
+  for (const QRegularExpressionMatch& match : member.globalMatch(text))
+    values.push_back({match.capturedStart(1), match.capturedEnd(1), true});
+  for (const QRegularExpressionMatch& field : input.globalMatch(text)) {
+    const QString tag = field.captured();
+    const bool session = sessionName.match(tag).hasMatch();
+    const QRegularExpressionMatch found = value.match(tag);
+    if ((session || hidden.match(tag).hasMatch()) && found.hasMatch())
+      values.push_back(
+          {field.capturedStart() + found.capturedStart(1), field.capturedStart() + found.capturedEnd(1), session});
+  }
   return values;
 }
 
 }  // namespace
 
 void Redactor::AddSecret(const QString& secret) {
-  if (!secret.isEmpty() && !secrets_.contains(secret)) secrets_ << secret;
+  const QString folded = Decode(secret).text;
+  for (const QString& form : {secret, folded}) {
+    if (!form.isEmpty() && !secrets_.contains(form)) secrets_ << form;
+  }
 }
 
 QString Redactor::Redact(const QString& text) const {
   const Decoded decoded = Decode(text);
-  const QStringList sessions = SessionValuesIn(text) + SessionValuesIn(decoded.text);
 
   // Every secret is looked for in the untouched text, so that two that overlap both vanish whole.
   QString redacted = text;
   const auto star = [&](qsizetype begin, qsizetype end) {
     std::fill(redacted.begin() + begin, redacted.begin() + end, u'*');
   };
+  QStringList sessions;
+  for (const Value& value : SessionValuesIn(text)) {
+    if (value.session) sessions << text.mid(value.begin, value.end - value.begin);
+    star(value.begin, value.end);
+  }
+  for (const Value& value : SessionValuesIn(decoded.text)) {
+    if (value.session) sessions << decoded.text.mid(value.begin, value.end - value.begin);
+    if (value.end > value.begin) star(decoded.origin[value.begin].first, decoded.origin[value.end - 1].second);
+  }
   for (const QString& secret : secrets_ + sessions) {
     if (secret.isEmpty()) continue;
     for (qsizetype at = -1; (at = text.indexOf(secret, at + 1, Qt::CaseInsensitive)) >= 0;) {

@@ -11,9 +11,11 @@ class Redactor {
  public:
   void AddSecret(const QString& secret);
 
-  // `text` with stars for every secret, and for the value of every JSON member "u", however they are spelled: plain, in
-  // JSON escapes, HTML character references or percent-encoding, or in escapes within escapes. Whatever spells a
-  // secret is starred whole. The latter holds also for a reply that is too broken to be parsed.
+  // `text` with stars for every secret, for the value of every JSON member "u" or "uh" and of every form field "u" or
+  // "uh", which carry the session, and for the value of every hidden field of a form, however they are spelled: plain,
+  // in full-width letters and digits or another compatibility form, in JSON escapes, HTML character references or
+  // percent-encoding, or in escapes within escapes. Whatever spells a secret is starred whole. The latter holds also
+  // for a reply that is too broken to be parsed.
   QString Redact(const QString& text) const;
 
  private:

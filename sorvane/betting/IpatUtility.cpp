@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUuid>
 
+#include "platform/Disk.h"
+#include "platform/SafeFile.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/CommaList.h"
 #include "sorvane/foundation/Dates.h"
@@ -20,6 +23,8 @@ namespace {
 // A raw log that a move has taken on keeps this mark in its name until it is deleted.
 constexpr const char* ClaimMark = ".claim-";
 
+QString NotOnDiskReason() { return platform::IsDiskFull() ? platform::DiskFullReason() : "ディスクに書き込めません"; }
+
 std::optional<DayFileKind> KindOfTag(std::string_view tag) {
   if (tag.starts_with("BETGATELOG")) return DayFileKind::Central;
   if (tag.starts_with("XRAKULOG")) return DayFileKind::Regional;
@@ -31,8 +36,12 @@ std::optional<DayFileKind> KindOfTag(const QString& tag) { return KindOfTag(tag.
 
 // The raw logs, central ones first, each under the name that it is moved by. A name is claimed once, by a rename to a
 // name that no later log can have, so that the origins of the lines moved from it stay unique.
+//
+// The new names are on disk before it returns: the day files name them as the origins of their lines, and a power cut
+// that took a claim back would have the log moved again under another name.
 QStringList ClaimRawLogs(const QString& folder) {
   QStringList claimed;
+  bool renamed = false;
   const QStringList names = ListFiles(folder);
   for (const char* prefix : {"ipat", "nar"}) {
     for (const QString& name : names) {
@@ -42,10 +51,12 @@ QStringList ClaimRawLogs(const QString& folder) {
         claim += ClaimMark + QUuid::createUuid().toString(QUuid::Id128);
         if (!QFile::rename(folder + '/' + name, folder + '/' + claim))
           throw FileError(folder + '/' + name, "名前を変更できません");
+        renamed = true;
       }
       claimed << claim;
     }
   }
+  if (renamed && !platform::FlushFolder(folder)) throw FileError(folder, NotOnDiskReason());
   return claimed;
 }
 
@@ -102,12 +113,25 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   if (prepare) prepare(path, kept);
   EnsureFolder(QFileInfo(path).path());
   const Sjis bytes = JoinLines(kept);
+  // Named in the batch first, so that a version that fails halfway is deleted with the batch.
+  batch.AddReplacement(path);
   QFile file(NextVersionOf(path));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
     throw FileError(file);
   file.close();
   if (file.error() != QFileDevice::NoError) throw FileError(file);
-  batch.AddReplacement(path);
+}
+
+// The folders above a folder of day files that a move is to make: TohyoLog/yyyy and TohyoLog/yyyy/mm hold the names.
+QSet<QString> ParentsOfNewFolders(const QString& folder, const std::map<QString, std::vector<MovedLine>>& dayFiles) {
+  QSet<QString> parents;
+  for (const auto& [dayFile, moved] : dayFiles) {
+    for (QString made = QFileInfo(dayFile).path(); made != folder && !QFileInfo(made).isDir();
+         made = QFileInfo(made).path()) {
+      parents.insert(QFileInfo(made).path());
+    }
+  }
+  return parents;
 }
 
 void SkipNoDate(SjisView line, TErrorLog& log) {
@@ -191,14 +215,21 @@ Result ReorganizeBetLogs(const QString& folder, TErrorLog& log, const DayFilePre
     const QStringList claimed = ClaimRawLogs(folder);
     DayFileLines byDayFile(folder);
     for (const QString& name : claimed) TakeRawLog(folder, name, log, byDayFile);
+    const QSet<QString> parents = ParentsOfNewFolders(folder, byDayFile.All());
     DiskBatch batch(DiskBatch::Flush::EachSmallFile);
     for (const auto& [dayFile, moved] : byDayFile.All()) AddToDayFile(dayFile, moved, batch, prepare);
     batch.Commit();
+    // A new month's folder must be on disk as well as its day files before the logs that they hold are gone.
+    for (const QString& parent : parents) {
+      if (!platform::FlushFolder(parent)) throw FileError(parent, NotOnDiskReason());
+    }
     for (const QString& name : claimed) {
       if (!QFile::remove(folder + '/' + name)) throw FileError(folder + '/' + name, "削除できません");
     }
     return Result::Ok;
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    log.LogError(Result::Exception, "投票履歴 - 投票ログ移動", DescribeException(error),
+                 "投票ログは消さずに残してあり、次に投票履歴を開くか検索するときに移します");
     return Result::Exception;
   }
 }

@@ -46,7 +46,8 @@ QString DayFilePrefix(DayFileKind kind);
 //
 // Whenever it is cut short, the next run finishes the move: every bought line ends up in the day files exactly once,
 // and two equal lines that were both bought stay two. Day files are replaced whole, never changed in place.
-// Result Ok, or Exception when a file failed; nothing is logged then, and the next run tries again.
+// Result Ok, or Exception when a file failed: an error entry tells it with the system's reason, the raw logs stay, and
+// the next run tries again.
 Result ReorganizeBetLogs(const QString& folder, TErrorLog& log);
 // The same, but `prepare` may change the lines of each day file that the move writes, the day file's own and the
 // moved ones, before they are written. It keeps every line in its place. It is given the day file's path.

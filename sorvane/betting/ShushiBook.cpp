@@ -28,6 +28,8 @@ void WriteNextVersion(const QString& path, SjisView bytes) {
 ShushiBook::ShushiBook(Services services, QString folder) : services_(services), folder_(std::move(folder)) {}
 
 ShushiResult ShushiBook::Search(const DateRange& range, const std::optional<DetailCondition>& condition) {
+  // A full disk is told once, however many day files meet it.
+  const ErrorJob job(services_.log);
   // The lines that come in are judged on their way into the day files, which are so written once.
   // What is read of them there is kept as what the search would read of them again.
   std::map<QString, DayFile> moved;

@@ -83,9 +83,15 @@ QString IpatOffice::Refusal(const QString& erc, const QString& erm) {
   return ToText({{"erc", erc.toStdString()}, {"erm", erm.toStdString()}});
 }
 
+QString IpatOffice::PageWithout(const std::string& cookie, const QString& content) {
+  const auto session = sessions_.find(cookie);
+  return session == sessions_.end() ? Refusal(WrongSession.erc, WrongSession.erm) : Page(session->second, content);
+}
+
 // Every page has hidden fields of its own, which the next request must carry.
 QString IpatOffice::Page(Session& session, const QString& content) {
   session.uh = "uH" + Digits(++serial_ % 10'000, 4);
+  sessionValues_.push_back(session.uh);
   session.g = Digits(serial_ % 1000, 3);
   return QString(
              "<HTML><BODY>\r\n%1\r\n<INPUT TYPE=HIDDEN NAME=uh VALUE=\"%2\">\r\n"
@@ -102,6 +108,7 @@ QString IpatOffice::AnswerLogin(Session& session, const Form& form) {
   Require(Value(form, "u") == account_.kanyushaNo + account_.anshoNo + account_.parsNo, WrongCodes);
   // The signs come back intact only from a client that encodes its forms.
   session.ticket = IpatTicketPrefix + Digits(++serial_, 6) + "+&=";
+  sessionValues_.push_back(session.ticket);
   return ToText({{"erc", "000"}, {"u", session.ticket}, {"nm", MemberName}, {"mzj", AccountState()}});
 }
 

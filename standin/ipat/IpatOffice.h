@@ -46,6 +46,13 @@ class IpatOffice {
 
   static QString Refusal(const QString& erc, const QString& erm);
 
+  // A page of the session with fresh hidden fields and `content`, but without what the next request needs; a refusal
+  // when there is no such session.
+  QString PageWithout(const std::string& cookie, const QString& content);
+
+  // Every value that has carried a session: the hidden fields uh and the values "u" after log-in, in their order.
+  const std::vector<std::string>& SessionValues() const { return sessionValues_; }
+
   void CloseRace(int venue, int race) { closedRaces_.insert({venue, race}); }
   void SetLineStatus(int slotIndex, char status) { lineStatuses_[slotIndex] = status; }
 
@@ -79,6 +86,7 @@ class IpatOffice {
   std::set<std::pair<int, int>> closedRaces_;
   std::map<int, char> lineStatuses_;
   std::vector<IpatBet> ledger_;
+  std::vector<std::string> sessionValues_;
   int serial_ = 0;
 };
 

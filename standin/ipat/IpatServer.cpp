@@ -111,7 +111,9 @@ class IpatServer::Site {
     if (mishap) {
       // Once the connection is shut down, nothing that httplib goes on to write leaves.
       if (mishap->kind == Mishap::Kind::Drop) SSL_shutdown(const_cast<SSL*>(request.ssl));
-      text = mishap->kind == Mishap::Kind::Echo ? Echo(form) : mishap->body;
+      text = mishap->kind != Mishap::Kind::Echo ? mishap->body
+             : IsPage(*step)                    ? office.PageWithout(Cookie(*step, request, response), Echo(form))
+                                                : EchoRefusal(Echo(form));
       response.status = mishap->status;
       if (mishap->status / 100 == 3) response.set_header("Location", request.path);
     }
@@ -119,13 +121,23 @@ class IpatServer::Site {
     response.set_content(platform::WideToCodePage(platform::EucJp, text), "text/html; charset=EUC-JP");
   }
 
-  // A refusal whose message repeats what it was sent, spelled so that only a decoding reader sees it.
-  static QString Echo(IpatOffice::Form& form) {
+  static bool IsPage(IpatStep step) { return step == IpatStep::TopPage || step == IpatStep::InetId; }
+
+  // Written by hand, so that the escapes in `erm` stay escapes of the JSON text.
+  static QString EchoRefusal(const QString& erm) { return R"({"erc":"900","erm":")" + erm + R"("})"; }
+
+  // A message that repeats what it was sent, spelled so that only a decoding reader sees it, and as the hidden fields
+  // of a form. It is meant for a JSON string as it stands: it holds no quote but in escapes.
+  static QString Echo(const IpatOffice::Form& form) {
     QStringList parts;
-    for (const char* name : {"inetid", "u"}) {
-      for (const QString& spelling : EscapedSpellings(QString::fromStdString(form[name]))) parts << spelling;
+    for (const char* name : {"inetid", "uh", "u"}) {
+      const auto sent = form.find(name);
+      if (sent == form.end() || sent->second.empty()) continue;
+      const QString value = QString::fromStdString(sent->second);
+      parts << EscapedSpellings(value);
+      parts << QString(R"(<INPUT TYPE=HIDDEN NAME=%1 VALUE=%2>)").arg(name, value);
     }
-    return R"({"erc":"900","erm":"送信内容 )" + parts.join(' ') + R"("})";
+    return "送信内容 " + parts.join(' ');
   }
 
   std::string Cookie(IpatStep step, const httplib::Request& request, httplib::Response& response) {
@@ -194,13 +206,22 @@ void IpatServer::DropConnection(IpatStep step, int skip) { site_->Plan(step, ski
 void IpatServer::EchoSecretsEscaped(IpatStep step, int skip) { site_->Plan(step, skip, {Mishap::Kind::Echo}); }
 
 QStringList IpatServer::EscapedSpellings(const QString& text) {
-  QString escaped, referenced, hex;
+  QString escaped, referenced, hex, fullWidth;
   for (const QChar character : text) {
     escaped += QString::asprintf("\\u%04X", character.unicode());
     referenced += QString::asprintf("&#%d;", character.unicode());
     hex += QString::asprintf("&#x%x;", character.unicode());
+    // The full-width forms stand at a fixed distance from the plain ones, from "!" to "~".
+    fullWidth += character > u' ' && character <= u'~' ? QChar(character.unicode() + 0xFEE0) : character;
   }
-  return {escaped, referenced, hex};
+  return {escaped, referenced, hex, fullWidth};
+}
+
+QStringList IpatServer::SessionValues() const {
+  const std::scoped_lock lock(site_->mutex);
+  QStringList values;
+  for (const std::string& value : site_->office.SessionValues()) values << QString::fromStdString(value);
+  return values;
 }
 
 }  // namespace standin

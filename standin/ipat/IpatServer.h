@@ -46,12 +46,17 @@ class IpatServer {
   // The request is carried out, and the connection closed without a byte of reply.
   void DropConnection(IpatStep step, int skip = 0);
 
-  // The request is not carried out, and refused with a message that echoes the request's account code and its
-  // value "u" (the three codes at log-in, the session afterwards) in JSON escapes and HTML character references.
+  // The request is not carried out, and refused with a message that echoes the request's account code, its session
+  // field uh and its value "u" (the three codes at log-in, the session afterwards) in JSON escapes, HTML character
+  // references, full-width letters and digits, and as hidden fields of a form. A page that is refused so carries the
+  // session's fresh hidden fields too, but not what the next request needs.
   void EchoSecretsEscaped(IpatStep step, int skip = 0);
 
-  // The spellings that EchoSecretsEscaped uses for `text`.
+  // The spellings that EchoSecretsEscaped uses for `text`, but for the plain one of the hidden fields.
   static QStringList EscapedSpellings(const QString& text);
+
+  // Every value that has carried a session: the hidden fields uh and the values "u" after log-in.
+  QStringList SessionValues() const;
 
  private:
   class Site;

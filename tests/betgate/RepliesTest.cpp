@@ -100,7 +100,30 @@ TEST(Redactor, HidesSecretsHoweverTheyAreSpelled) {
   EXPECT_EQ(redactor.Redact("id abcd123456."), "id **********.");
   EXPECT_EQ(redactor.Redact(R"(a/b+ a\/b+ a%2Fb%2B)"), "**** ***** ********");
   EXPECT_EQ(redactor.Redact(R"({"erm":"x\"y?","u" : "x\"y)"), R"({"erm":"****?","u" : "****)");
-  EXPECT_EQ(redactor.Redact(R"({"u":987,"uh":"ok"})"), R"({"u":***,"uh":"ok"})");
+  EXPECT_EQ(redactor.Redact(R"({"u":987,"uh":"ok","ux":"no"})"), R"({"u":***,"uh":"**","ux":"no"})");
+}
+
+// A service may echo what it was sent in full-width letters and digits, and carries its session in hidden fields.
+TEST(Redactor, HidesSecretsInFullWidthFormsAndHiddenFields) {
+  Redactor redactor;
+  redactor.AddSecret("ZQ7INET1");
+  const std::pair<const char*, const char*> cases[] = {
+      {"id ＺＱ７ＩＮＥＴ１.", "id ********."},
+      {"id ｚｑ7inet１.", "id ********."},
+      {R"(id \uFF3A\uFF31７INET1.)", "id ******************."},
+      {"id &#xFF3A;Q7INET1.", "id ***************."},
+      {"id Ｚ Q7INET1.", "id Ｚ Q7INET1."},
+      {R"(<INPUT TYPE=HIDDEN NAME=uh VALUE="uH0042"> uH0042 ｕＨ００４２)",
+       R"(<INPUT TYPE=HIDDEN NAME=uh VALUE="******"> ****** ******)"},
+      {R"(<input type="hidden" name="g" value='123'> 123)", R"(<input type="hidden" name="g" value='***'> 123)"},
+      {R"(<input name=u value=t/9 type=text> t/9)", R"(<input name=u value=*** type=text> ***)"},
+      {R"(<input type="text" name="other" value="seen">)", R"(<input type="text" name="other" value="seen">)"},
+      {R"({"erm":"\u003cINPUT TYPE=HIDDEN NAME=uh VALUE=\"uH77\"\u003e uH77"})",
+       R"({"erm":"\u003cINPUT TYPE=HIDDEN NAME=uh VALUE=\"****\"\u003e ****"})"},
+      {R"({"erm":"<INPUT TYPE=HIDDEN NAME=g VALUE=\"123\">"})",
+       R"({"erm":"<INPUT TYPE=HIDDEN NAME=g VALUE=\"***\">"})"},
+  };
+  for (const auto& [text, redacted] : cases) EXPECT_EQ(redactor.Redact(text), redacted) << text;
 }
 
 // A service may echo what it was sent in any escape of JSON or HTML, and the decoded text is what a reader sees.

@@ -55,6 +55,33 @@ TEST_P(ReorganizeInterruption, EveryBetEndsUpInTheBooksExactlyOnce) {
   }
 }
 
+// The day files name the claimed logs as their lines' origins, so a claim that a power cut took back would have the
+// log moved again under another name: its new name is flushed into the folder before any of it is read.
+TEST(ReorganizeBetLogs, PutsTheClaimedNamesOnDiskBeforeReadingTheLogs) {
+  Sandbox box;
+  const QString folder = box.Path("TohyoLog");
+  RewriteFile(folder + "/ipat240601100500.log", Sjis::FromText(Bet1 + "\r\n"));
+  RewriteFile(folder + "/nar240601100600.log", Sjis::FromText(Bet3 + "\r\n"));
+  const QStringList trace =
+      TraceFileOperations(folder, [&] { ASSERT_EQ(ReorganizeBetLogs(folder, box.log), Result::Ok); });
+
+  const auto isClaim = [](const QString& operation) {
+    return operation.startsWith("rename ") && operation.contains(".claim-");
+  };
+  const auto lastClaim = std::find_if(trace.rbegin(), trace.rend(), isClaim).base();
+  const auto firstRead = std::find_if(trace.begin(), trace.end(), [](const QString& operation) {
+    return operation.startsWith("open ") && operation.contains(".claim-");
+  });
+  ASSERT_EQ(std::count_if(trace.begin(), trace.end(), isClaim), 2) << trace.join('\n').toStdString();
+  ASSERT_LE(lastClaim, firstRead);
+  EXPECT_NE(std::find(lastClaim, firstRead, "flush "), firstRead) << trace.join('\n').toStdString();
+  // A month's folder that the move made is in its year's folder, and that in TohyoLog, before the logs are removed.
+  const auto firstRemoval = std::find_if(trace.begin(), trace.end(),
+                                         [](const QString& operation) { return operation.startsWith("remove "); });
+  for (const char* made : {"flush ", "flush 2024"})
+    EXPECT_NE(std::find(firstRead, firstRemoval, made), firstRemoval) << made;
+}
+
 INSTANTIATE_TEST_SUITE_P(AtEachOperation, ReorganizeInterruption,
                          testing::Values(Fault::Kill, Fault::FailFromThenOn, Fault::FailOnce),
                          [](const testing::TestParamInfo<Fault>& info) { return NameOf(info.param); });

@@ -95,12 +95,13 @@ TEST_F(TruthfulVoteTest, TheAnswerToTheOrderIsLost) {
   EXPECT_TRUE(DayLog().contains("エラー : -3317899"));
 }
 
-// The service echoes the codes at the log-in and the session at the order, escaped; neither reaches a file or a box.
+// The service echoes the codes and the session at every step, escaped, in full-width letters and as hidden fields, and
+// sends pages with the session's hidden fields that betgate cannot go on from; none of it reaches a file or a box.
 TEST_F(TruthfulVoteTest, NoFileHoldsASecretThatTheServiceEchoedEscaped) {
-  ipat.server.EchoSecretsEscaped(IpatStep::Login);
-  VoteThreeLines();
-  ipat.server.EchoSecretsEscaped(IpatStep::Execute);
-  VoteThreeLines();
+  for (const IpatStep step : {IpatStep::TopPage, IpatStep::InetId, IpatStep::Login, IpatStep::Execute}) {
+    ipat.server.EchoSecretsEscaped(step);
+    VoteThreeLines();
+  }
   EXPECT_EQ(NewlySold(central), QStringList());
 
   ASSERT_TRUE(config.SaveConfig());
@@ -113,9 +114,12 @@ TEST_F(TruthfulVoteTest, NoFileHoldsASecretThatTheServiceEchoedEscaped) {
   }
   ASSERT_TRUE(written.contains("送信内容"));
   const standin::IpatAccount account = ipat.server.Account();
+  QStringList secrets = ipat.server.SessionValues();
+  ASSERT_GE(secrets.size(), 6);
   for (const std::string& code :
-       {account.inetId, account.kanyushaNo, account.anshoNo, account.parsNo, std::string(standin::IpatTicketPrefix)}) {
-    const QString plain = QString::fromStdString(code);
+       {account.inetId, account.kanyushaNo, account.anshoNo, account.parsNo, std::string(standin::IpatTicketPrefix)})
+    secrets << QString::fromStdString(code);
+  for (const QString& plain : secrets) {
     const QStringList spellings = standin::IpatServer::EscapedSpellings(plain) << plain;
     for (const QString& spelling : spellings)
       EXPECT_FALSE(written.contains(spelling, Qt::CaseInsensitive)) << spelling.toStdString();

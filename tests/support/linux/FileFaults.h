@@ -10,7 +10,7 @@
 
 #include <functional>
 
-#include <QString>
+#include <QStringList>
 
 namespace sorvane {
 
@@ -26,6 +26,10 @@ const char* NameOf(Fault fault);
 // Runs `work` with the fault at its operation number `n`, counted from 1; a write that is hit gets half its bytes
 // through. False when `work` ended before that. An exception that follows from the fault ends `work` quietly.
 bool InterruptAt(int n, Fault fault, const QString& folder, const std::function<void()>& work);
+
+// The operations that `work` does below `folder`, counted as InterruptAt counts them, in their order: "open",
+// "map", "write", "cut", "flush", "link", "rename" or "remove", a blank, and the path below `folder` ("" for itself).
+QStringList TraceFileOperations(const QString& folder, const std::function<void()>& work);
 
 // The number of operations that `work` does below `folder`, counted as InterruptAt counts them.
 int CountFileOperations(const QString& folder, const std::function<void()>& work);
