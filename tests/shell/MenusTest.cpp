@@ -214,6 +214,17 @@ TEST_F(Menus, TheCacheIsDeletedOnlyOnYes) {
   EXPECT_EQ(user.shown.last(), "JV-Linkキャッシュファイルの削除完了");
 }
 
+// Without the control there is no folder to empty, which its own warning tells, alone.
+TEST_F(Menus, WithoutTheControlTheCacheHasNoPlace) {
+  Uninstall(LinkKind::Central);
+  program.online = false;
+  ASSERT_TRUE(program.Start());
+  user.shown.clear();
+  program.Action("actJVDeleteCache").trigger();
+  ASSERT_EQ(user.shown.size(), 2) << user.shown.join(" / ").toStdString();  // the question, then the warning
+  EXPECT_EQ(user.shown.last(), "JV-Linkキャッシュファイル保存場所が見つかりません");
+}
+
 TEST_F(Menus, TheAdministratorUploadsWhatTheCardShows) {
   const LoopbackServers servers;
   config.UploadHost = servers.Host("ftp");
