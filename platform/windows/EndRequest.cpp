@@ -75,6 +75,9 @@ void OnEndRequest(std::function<void()> onEnd) {
   QCoreApplication::instance()->installNativeEventFilter(&sessionEnd);
 }
 
+// A session's display stays until the session ends, which the native event filter above tells.
+void OnDisplayLost(std::function<void()>) {}
+
 void NoteShutDownDone() { shutDownDone = true; }
 
 bool EndRequested() { return requested; }

@@ -55,6 +55,8 @@ void KijunTimeEditor::Load() {
   }
   // Of two lines of one course the first counts, so it must stay first.
   std::ranges::stable_sort(rows_, {}, [](const KijunRow& row) { return row.course.View(); });
+  loadedCourses_.clear();
+  for (const KijunRow& row : rows_) loadedCourses_.push_back(row.course);
   tables_.SetKijunList(std::move(lines));
   modified_ = false;
   if (rows_.empty()) services_.messenger.Inform("基準タイムデータがありません");
@@ -101,6 +103,16 @@ KijunTimeEditor::SaveOutcome KijunTimeEditor::Save() try {
     lines.push_back(row.course);
     lines.back().PutNumber(KijunLine::Time, ToInt(row.time));
     if (row.own) own.push_back(lines.back());
+  }
+  // A deleted course is kept as the course alone, or the next download would bring it back.
+  std::vector<Sjis> deleted = tables_.DeletedKijunCourses();
+  deleted.insert(deleted.end(), loadedCourses_.begin(), loadedCourses_.end());
+  std::ranges::sort(deleted);
+  const auto [first, last] = std::ranges::unique(deleted);
+  deleted.erase(first, last);
+  for (const Sjis& course : deleted) {
+    if (std::ranges::none_of(rows_, [&course](const KijunRow& row) { return row.course == course; }))
+      own.push_back(course);
   }
   // The user's own first: should the second write fail, the next load still puts them in force.
   RewriteFile(tables_.UserKijunPath(), JoinLines(own));

@@ -52,7 +52,8 @@ class KijunTimeEditor {
     std::optional<int> badRow;  // the row whose time was refused
   };
   // When the user agrees and all times are valid, writes the rows and reloads the table. The rows that were added or
-  // given a time here, now or before, are also kept as the user's own.
+  // given a time here, now or before, are also kept as the user's own, and so are the courses deleted here, now or
+  // before, until one is added again.
   [[nodiscard]] SaveOutcome Save();
 
   // Whether the window may close; with changes that are not saved it asks.
@@ -64,6 +65,7 @@ class KijunTimeEditor {
   Services services_;
   ReferenceTables& tables_;
   std::vector<KijunRow> rows_;
+  std::vector<Sjis> loadedCourses_;  // those of the rows as loaded
   bool modified_ = false;
 };
 

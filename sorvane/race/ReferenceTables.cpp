@@ -1,5 +1,7 @@
 #include "sorvane/race/ReferenceTables.h"
 
+#include <unordered_set>
+
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassDownload.h"
 #include "sorvane/foundation/ClassErrorLog.h"
@@ -49,12 +51,20 @@ Result ReferenceTables::DownloadKijunTime(Monitor* monitor) try {
 void ReferenceTables::LoadKijunTime() {
   userCourses_.clear();
   userLines_.clear();
+  deletedCourses_.clear();
   // Most users never register a time, so a missing file is no news.
   if (FileExists(UserKijunPath())) userLines_ = CopyLines(UserKijunFile.Read(services_));
+  for (const Sjis& line : userLines_) {
+    if (line.size() == KijunLine::Course.End()) deletedCourses_.push_back(line);
+  }
   std::erase_if(userLines_, [](const Sjis& line) { return line.size() != KijunLine::Time.End(); });
   for (const Sjis& line : userLines_) userCourses_.try_emplace(line[KijunLine::Course], line.View());
+  // A course registered after its deletion is registered; the editor writes only one of the two.
+  std::erase_if(deletedCourses_, [this](const Sjis& course) { return userCourses_.contains(course.View()); });
+  const std::unordered_set<SjisView, SjisHash, std::equal_to<>> deleted(deletedCourses_.begin(), deletedCourses_.end());
 
   std::vector<Sjis> lines = CopyLines(KijunFile.Read(services_));
+  std::erase_if(lines, [&deleted](const Sjis& line) { return deleted.contains(line[KijunLine::Course]); });
   std::unordered_map<SjisView, bool, SjisHash> placed;
   for (Sjis& line : lines) {
     const auto own = userCourses_.find(line[KijunLine::Course]);

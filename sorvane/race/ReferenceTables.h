@@ -25,7 +25,7 @@ class ReferenceTables {
   DownloadFailure LastDownloadFailure() const { return lastFailure_; }
 
   // Reads the reference times, in which a time that the user registered takes the place of its course's downloaded
-  // one, or is added when the course has none.
+  // one, or is added when the course has none, and a course that the user deleted is left out.
   void LoadKijunTime();
   void LoadFactor(Factor factor);
   // The reference times and all four factors.
@@ -33,7 +33,8 @@ class ReferenceTables {
 
   // Where the tables are kept.
   QString KijunPath() const;
-  // The reference times that the user registered, in the layout of the others.
+  // The reference times that the user registered, in the layout of the others, and the courses that the user deleted,
+  // each a line of the course alone.
   QString UserKijunPath() const;
   QString FactorPath(Factor factor) const;
 
@@ -44,6 +45,9 @@ class ReferenceTables {
   int KijunTenths(SjisView courseKey) const;
   // Whether the time of that course is one that the user registered, as last loaded.
   bool IsUserKijun(SjisView courseKey) const { return userCourses_.contains(courseKey); }
+  // The courses that the user deleted, as last loaded, in file order. Each stays out over later downloads until the
+  // user registers it again.
+  const std::vector<Sjis>& DeletedKijunCourses() const { return deletedCourses_; }
 
   const FactorTable& Table(Factor factor) const { return factors_[static_cast<int>(factor) - 1]; }
 
@@ -54,6 +58,7 @@ class ReferenceTables {
   std::unordered_map<SjisView, int, SjisHash> kijunTenths_;
   std::vector<Sjis> userLines_;
   std::unordered_map<SjisView, SjisView, SjisHash> userCourses_;  // course to its line in userLines_
+  std::vector<Sjis> deletedCourses_;
   std::array<FactorTable, AllFactors.size()> factors_;
 };
 

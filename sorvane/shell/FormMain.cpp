@@ -53,9 +53,19 @@ void TfrmMain::ShutDown() {
 void TfrmMain::ShutDownWithoutDisplay() {
   if (!workspace_) return;
   platform::RequestEnd();  // no box is to wait for an answer on a screen that is gone
-  workspace_->CloseDatabaseFiles();
-  workspace_->config.SaveConfig();
-  workspace_->log.AddTagged("メインフォーム", "終了（画面が失われました）");
+  Workspace& workspace = *workspace_;
+  workspace.log.AddTagged("メインフォーム", "画面が失われました");
+  // The event loop does not come back, so nothing that runs can stop any more, and no window is destroyed: the
+  // start-up, a long job or a dialog may still hold one on its stack. A window beside this one that closes stores its
+  // choices, as at a normal close.
+  const QList<ChildWindow*> windows = findChildren<ChildWindow*>();
+  const bool quiet = isVisible() && isEnabled() && !QApplication::activeModalWidget() &&
+                     std::ranges::all_of(windows, [](const ChildWindow* window) { return window->isEnabled(); });
+  for (ChildWindow* window : windows) window->close();
+  // What a job writes to the store is left as a kill would leave it, which the store is made to survive.
+  if (quiet) workspace.CloseDatabaseFiles();
+  workspace.config.SaveConfig();
+  workspace.log.AddTagged("メインフォーム", "終了");
 }
 
 void TfrmMain::EndOnRequest() {

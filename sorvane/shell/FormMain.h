@@ -45,7 +45,8 @@ class TfrmMain : public QMainWindow {
   void EndOnRequest();
   // The shut-down, in its order of steps. It runs once, on whichever way the program ends; the destructor runs it too.
   void ShutDown();
-  // What can still be saved when there is no display left: the store closed, the settings saved, the day log ended.
+  // The shut-down when there is no display left and the event loop does not come back: the windows beside this one
+  // closed, the store closed unless a job may be writing to it, the settings saved and the day log ended.
   void ShutDownWithoutDisplay();
 
  Q_SIGNALS:

@@ -95,8 +95,10 @@ void TfrmMain::MakeToolsMenu(QMenu& menu) {
     ShowLinkProperties(*workspace_, regional);
   })->setEnabled(config.NVLinkInstalled);
   menu.addSeparator();
-  AddAction(menu, "actJVDeleteCache", "JV-Linkキャッシュ削除(&Y)", [&] { DeleteLinkCache(this, central); });
-  AddAction(menu, "actNVDeleteCache", "UmaConnキャッシュ削除(&Z)", [&] { DeleteLinkCache(this, regional); });
+  AddAction(menu, "actJVDeleteCache", "JV-Linkキャッシュ削除(&Y)",
+            [&] { DeleteLinkCache(this, *workspace_, central); });
+  AddAction(menu, "actNVDeleteCache", "UmaConnキャッシュ削除(&Z)",
+            [&] { DeleteLinkCache(this, *workspace_, regional); });
   menu.addSeparator();
   const bool hasAccountForm = config.NVLinkUsable && ToInt(regional.GetVersionText().left(1)) >= 3;
   AddAction(menu, "actRakutenAccountChange", "楽天アカウント変更(&R)", [&] {

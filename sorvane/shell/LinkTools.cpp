@@ -27,10 +27,12 @@ void ShowLinkProperties(Workspace& workspace, DataImport& link) {
   link.SetUIProperties();
 }
 
-void DeleteLinkCache(QWidget* parent, DataImport& link) {
+void DeleteLinkCache(QWidget* parent, const Workspace& workspace, DataImport& link) {
   const QString product = TraitsOf(link.Kind()).product;
   if (!Confirm(parent, product + "のキャッシュファイルを全て削除します。\r\nよろしいですか？", Buttons::YesNo)) return;
-  const QString savePath = link.GetSavePath();
+  // Asked without a control, the import would report its absence as an error of its own first.
+  const bool installed = IsLinkInstalled(link.Kind(), workspace.config.ProgramFolder);
+  const QString savePath = installed ? link.GetSavePath() : QString();
   if (savePath.isEmpty()) return ShowWarning(parent, product + "キャッシュファイル保存場所が見つかりません");
   bool cleared = false;
   try {

@@ -1,7 +1,3 @@
-#include <cstdlib>
-#include <functional>
-#include <utility>
-
 #include <QApplication>
 
 #include "platform/Clock.h"
@@ -11,21 +7,6 @@
 #include "sorvane/foundation/ui/ChildWindow.h"
 #include "sorvane/foundation/ui/Look.h"
 #include "sorvane/shell/FormMain.h"
-
-namespace {
-
-// A display that goes away ends the program from inside Qt through exit(), which leaves the main window undestroyed.
-// What can be saved without a screen is saved here, and the program ends as a normal close does.
-std::function<void()> lastWords;
-
-void SayLastWords() {
-  if (const std::function<void()> words = std::exchange(lastWords, {})) {
-    words();
-    std::_Exit(0);
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   platform::SingleInstance instance("SORVANE");
@@ -43,19 +24,13 @@ int main(int argc, char** argv) {
   sorvane::TfrmMain frmMain({platform::ProgramFolder(), QApplication::arguments().value(1), clock, platform::IsOnline});
   // A request during the start-up stops its imports; the window then closes as soon as it is up.
   platform::OnEndRequest([&frmMain] { frmMain.EndOnRequest(); });
-  lastWords = [&frmMain] { frmMain.ShutDownWithoutDisplay(); };
-  std::atexit(SayLastWords);
+  platform::OnDisplayLost([&frmMain] { frmMain.ShutDownWithoutDisplay(); });
 
   const sorvane::Course course = frmMain.FormCreate();
-  if (course == sorvane::Course::End || platform::EndRequested()) {
-    lastWords = {};
-    return 0;
-  }
+  if (course == sorvane::Course::End || platform::EndRequested()) return 0;
 
   instance.OnRaiseRequest([&frmMain] { sorvane::BringToFront(frmMain); });
   QObject::connect(&frmMain, &sorvane::TfrmMain::Closed, [] { QApplication::exit(); });
   frmMain.show();
-  const int code = QApplication::exec();
-  lastWords = {};
-  return code;
+  return QApplication::exec();
 }

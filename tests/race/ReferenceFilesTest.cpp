@@ -139,7 +139,7 @@ TEST_F(KijunEditing, SavesItsRowsSortedAndWithoutBanei) {
   EXPECT_TRUE(messenger.shown.empty());
 }
 
-TEST_F(KijunEditing, TheUsersOwnTimesHoldOverADownloadUntilDeleted) {
+TEST_F(KijunEditing, TheUsersOwnTimesAndDeletionsHoldOverADownload) {
   const auto download = [this] {
     WriteLines(Path("Data/Kijun.DAT"), {"051116001350", "061712001099"});
     tables.LoadKijunTime();
@@ -160,11 +160,27 @@ TEST_F(KijunEditing, TheUsersOwnTimesHoldOverADownloadUntilDeleted) {
   EXPECT_TRUE(editor.Rows()[0].own);
   EXPECT_FALSE(editor.Rows()[1].own);
 
+  // A deleted course stays deleted, whoever's its time was, until the user registers it again.
+  ASSERT_TRUE(editor.Delete(1));
   ASSERT_TRUE(editor.Delete(0));
   ASSERT_TRUE(editor.Save().saved);
+  EXPECT_EQ(TextsOf(ReadLines(Path("Data/KijunUser.DAT"))), (QStringList{"442408000480", "05111600", "06171200"}));
+  for (int run = 0; run < 2; ++run) {
+    download();
+    EXPECT_EQ(tables.KijunTenths("05111600"), 0);
+    EXPECT_EQ(tables.KijunTenths("06171200"), 0);
+    EXPECT_EQ(tables.KijunTenths("44240800"), 480);
+    editor.Load();
+    EXPECT_EQ(editor.Rows().size(), 1);
+    ASSERT_TRUE(editor.Save().saved);  // a save that deletes nothing more keeps the deletions
+  }
+  ASSERT_EQ(editor.Add("東京", "芝左", "1600"), Result::Ok);
+  editor.SetTime(1, "1352");
+  ASSERT_TRUE(editor.Save().saved);
   download();
-  EXPECT_EQ(tables.KijunTenths("05111600"), 950);
-  EXPECT_EQ(tables.KijunTenths("44240800"), 480);
+  EXPECT_EQ(tables.KijunTenths("05111600"), 952);
+  EXPECT_EQ(tables.KijunTenths("06171200"), 0);
+  EXPECT_EQ(TextsOf(ReadLines(Path("Data/KijunUser.DAT"))), (QStringList{"442408000480", "051116001352", "06171200"}));
 }
 
 TEST_F(KijunEditing, RefusesMoreThanSixtySeconds) {

@@ -156,6 +156,42 @@ TEST_F(Menus, RegisteredReferenceTimesOutliveTheDownloads) {
   EXPECT_EQ(origins(), ownRows);
 }
 
+// A course that the user deleted stays deleted over the downloads of later starts.
+TEST_F(Menus, ADeletedReferenceTimeStaysDeleted) {
+  standin::WebHost web;
+  web.Publish(Races());
+  config.MakerHost = web.Address();
+  const auto courses = [this] {
+    QStringList texts;
+    Use("actKijunTimeFix", [&](QDialog& dialog) {
+      const GridModel& cells = ControlOf<Grid>(dialog, "grdKijunTimeFix").Cells();
+      for (int row = 0; row < cells.rowCount(); ++row)
+        texts.append(cells.Text(row, 0) + cells.Text(row, 1) + cells.Text(row, 2));
+      dialog.reject();
+    });
+    return texts;
+  };
+  ASSERT_TRUE(program.Start());
+  const QStringList downloaded = courses();
+  ASSERT_GT(downloaded.size(), 1);
+  Use("actKijunTimeFix", [&](QDialog& dialog) {
+    auto& grid = ControlOf<Grid>(dialog, "grdKijunTimeFix");
+    grid.setCurrentIndex(grid.Cells().index(0, 3));
+    ControlOf(dialog, "btnDelete").click();
+    ControlOf(dialog, "btnToroku").click();
+    ControlOf(dialog, "btnClose").click();
+  });
+  EXPECT_EQ(courses(), downloaded.mid(1));
+  program.End();
+
+  for (int start = 1; start <= 2; ++start) {
+    ASSERT_TRUE(program.Start());
+    EXPECT_EQ(courses(), downloaded.mid(1)) << start;
+    program.End();
+  }
+  EXPECT_EQ(web.RequestCount(standin::WebHost::ReferenceTimesPath), 3);
+}
+
 TEST_F(Menus, AnAddedReferenceTimeRowIsScrolledIntoView) {
   ASSERT_TRUE(program.Start());
   Use("actKijunTimeFix", [&](QDialog& dialog) {
@@ -212,6 +248,17 @@ TEST_F(Menus, TheCacheIsDeletedOnlyOnYes) {
   program.Action("actJVDeleteCache").trigger();
   EXPECT_FALSE(FileExists(cached));
   EXPECT_EQ(user.shown.last(), "JV-Linkキャッシュファイルの削除完了");
+}
+
+// Without the control there is no folder to empty, which its own warning tells, alone.
+TEST_F(Menus, WithoutTheControlTheCacheHasNoPlace) {
+  Uninstall(LinkKind::Central);
+  program.online = false;
+  ASSERT_TRUE(program.Start());
+  user.shown.clear();
+  program.Action("actJVDeleteCache").trigger();
+  ASSERT_EQ(user.shown.size(), 2) << user.shown.join(" / ").toStdString();  // the question, then the warning
+  EXPECT_EQ(user.shown.last(), "JV-Linkキャッシュファイル保存場所が見つかりません");
 }
 
 TEST_F(Menus, TheAdministratorUploadsWhatTheCardShows) {

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/System.h"
 #include "sorvane/foundation/Files.h"
+#include "sorvane/race/RaceKey.h"
 #include "standin/web/WebHost.h"
 #include "tests/shell/Program.h"
 #include "tests/support/BoxAnswerer.h"
@@ -233,11 +236,25 @@ TEST_F(StartUp, TheWindowTakesNoInputUntilTheSplashHasGone) {
   EXPECT_FALSE(splash());
 }
 
+// Also over a look at a past day, which is the run's own: the next start shows the area again.
 TEST_F(StartUp, KeepsTheDisplayAreaThatTheUserChose) {
   config.RaceBrowseDispArea = "地方";
   ASSERT_TRUE(program.Start());
+  const QDate pastDay = RaceKey::Parse(Races().front().Key()).date;
+  user.onDialog = [pastDay](QDialog& picker) {
+    const QStringList parts = pastDay.toString("yyyy/M/d").split('/');
+    for (int part = 0; part < 3; ++part) picker.findChildren<QLineEdit*>()[part]->setText(parts[part]);
+    ControlOf(picker, "btnExecute").click();
+  };
+  program.Action("actKakoRaceShow").trigger();
+  user.onDialog = {};
+  const auto& areas = program.Find<QComboBox>("cboDispArea");
+  EXPECT_EQ(areas.currentText(), pastDay.toString("yyyy/MM/dd"));
   program.End();
+  EXPECT_EQ(config.RaceBrowseDispArea, "地方");
+
   ASSERT_TRUE(program.Start());
+  EXPECT_EQ(program.Find<QComboBox>("cboDispArea").currentText(), "地方");
   program.End();
   EXPECT_EQ(config.RaceBrowseDispArea, "地方");
 }

@@ -70,7 +70,7 @@ void TfraRaceBrowse::SelectRace(int index) {
 }
 
 void TfraRaceBrowse::RefreshRaceList() {
-  SetUpLinksOf(services_.config.RaceBrowseDispArea);
+  SetUpLinksOf(ShownArea());
   SortFillAndShowFirst();
 }
 
@@ -86,10 +86,16 @@ void TfraRaceBrowse::SortFillAndShowFirst() {
   SelectRace(0);
 }
 
+// The past day while it is shown, else the area of the settings, which a look at a past day leaves as the user chose
+// it.
+QString TfraRaceBrowse::ShownArea() const {
+  return raceList_.PastDate().isEmpty() ? services_.config.RaceBrowseDispArea : raceList_.PastDate();
+}
+
 // When the area of the settings has no races today, the fallback's are listed. The setting stays for a day that has.
 void TfraRaceBrowse::FillRaceList() {
   const QStringList areas = raceList_.DispAreas();
-  const QString& wanted = services_.config.RaceBrowseDispArea;
+  const QString wanted = ShownArea();
   const QString chosen = areas.contains(wanted) ? wanted : raceList_.FallbackArea();
   cboDispArea_->clear();
   cboDispArea_->addItems(areas);
@@ -113,9 +119,9 @@ void TfraRaceBrowse::KeepShownRaceInNewList() {
 
 void TfraRaceBrowse::cboDispAreaChange() {
   const QString area = cboDispArea_->currentText();
-  if (SetUpLinksOf(area)) {
+  if (area != raceList_.PastDate() && SetUpLinksOf(area)) {
     services_.config.RaceBrowseDispArea = area;
-    if (!raceList_.PastDate().isEmpty() && area != raceList_.PastDate()) {
+    if (!raceList_.PastDate().isEmpty()) {
       raceList_.EndPastDay();
       Q_EMIT KaisaiListNeeded();
     }
@@ -153,7 +159,6 @@ void TfraRaceBrowse::actKakoRaceShowExecute() {
   if (picker.exec() != QDialog::Accepted) return;
   try {
     raceList_.BuildKaisaiListFromStore(picker.Date());
-    services_.config.RaceBrowseDispArea = raceList_.PastDate();
     RefreshRaceList();
   } catch (const std::exception& error) {
     services_.log.LogError(Result::Exception, "FormMain - 過去レース表示", error.what());

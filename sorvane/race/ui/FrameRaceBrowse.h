@@ -47,6 +47,7 @@ class TfraRaceBrowse : public QWidget {
 
   // Whether the area's links are set up, if need be just now.
   bool SetUpLinksOf(const QString& area);
+  QString ShownArea() const;
   void FillRaceList();
   void SortFillAndShowFirst();
 

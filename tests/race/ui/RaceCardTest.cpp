@@ -239,11 +239,15 @@ TEST_F(RaceCardTest, AnAreaOfALinkThatIsNotSetUpAsksForItsSetUp) {
 TEST_F(RaceCardTest, APastDayIsListedUntilAnotherAreaIsChosen) {
   QObject::connect(list, &TfraRaceBrowse::KaisaiListNeeded, [&] { kaisaiList.LoadKaisaiFile(); });
 
+  const QString chosen = Find<QComboBox>("cboDispArea").currentText();
   PickPastDay({"2023/2/30", "2020/1/1", "2024/5/26"});
   EXPECT_THAT(boxes.shown, ElementsAre("入力された日付が不正です", "指定した日付のレースデータがありません"));
   EXPECT_EQ(Find<QComboBox>("cboDispArea").currentText(), "2024/05/26");
   EXPECT_EQ(card->Race().Key().date, QDate(2024, 5, 26));
   EXPECT_EQ(box.config.KakoRaceShowDD, "26");
+  EXPECT_EQ(box.config.RaceBrowseDispArea, chosen);  // the user's choice, which the next start shows
+  ChooseArea("2024/05/26");
+  EXPECT_EQ(card->Race().Key().date, QDate(2024, 5, 26));
 
   ChooseArea("明日の地方");
   EXPECT_EQ(card->Race().Key().date, QDate(2024, 6, 2));

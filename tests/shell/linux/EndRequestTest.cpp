@@ -163,6 +163,52 @@ INSTANTIATE_TEST_SUITE_P(While, EndRequest,
                                          During::BackTest),
                          NameOf);
 
+// A display that goes away ends the program as its close does, idle or under a long job that can no longer stop: exit
+// code 0, the settings saved and the close in the day log. Qt tells the loss by its notice, which the window system's
+// loss is made to send here; ending a real X server under the program gives the same.
+class LostDisplay : public testing::TestWithParam<bool>, public ImportedSandbox {};
+
+TEST_P(LostDisplay, EndsTheProgramAsItsCloseDoes) {
+  const bool underAJob = GetParam();
+  const QString dayLogPath = Path("Log/Log" + clock.Today().toString("yyyyMMdd") + ".txt");
+  const int status = ChildStatus([this, underAJob] {
+    BoxAnswerer user;
+    Program program(*this);
+    platform::OnDisplayLost([&program] { program.Window().ShutDownWithoutDisplay(); });
+    if (!program.Start()) _exit(2);
+    QFile::remove(Path("sorvane.ini"));  // whatever is there afterwards, the end saved
+    const auto loseTheDisplay = [] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); };
+    if (underAJob) {
+      program.Action("actYosoFacterSyukei").trigger();
+      auto& window = *program.Window().findChild<TfrmYosoFacterSyukei*>();
+      ControlOf(window, "radKisyu").click();
+      ControlOf<TRightEdit>(window, "edtYYYY1").setText(world.firstDay.toString("yyyy"));
+      ControlOf<TRightEdit>(window, "edtMM1").setText(world.firstDay.toString("MM"));
+      ControlOf<TRightEdit>(window, "edtDD1").setText(world.firstDay.toString("dd"));
+      ControlOf<TRightEdit>(window, "edtDataNum").setText("1");
+      QTimer::singleShot(0, loseTheDisplay);  // seen by the job's own pumping of events
+      ControlOf(window, "btnExecute").click();
+    } else {
+      QTimer::singleShot(0, loseTheDisplay);
+    }
+    QTest::qWait(5000);
+    _exit(3);  // the loss did not end the program
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(QFile::exists(Path("sorvane.ini")));
+  const QString dayLog = ReadFile(dayLogPath).ToText();
+  const qsizetype lost = dayLog.indexOf("[メインフォーム] 画面が失われました");
+  EXPECT_GE(lost, 0) << dayLog.right(300).toStdString();
+  if (underAJob) {
+    EXPECT_GT(dayLog.indexOf("[予想ファクター集計] 終了"), lost);  // closed, which stores its choices
+  }
+  EXPECT_TRUE(dayLog.endsWith("[メインフォーム] 終了\r\n")) << dayLog.right(300).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(While, LostDisplay, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "UnderAJob" : "Idle"; });
+
 // The file's bytes; none while it is not there.
 QByteArray BytesOf(const QString& path) {
   if (!FileExists(path)) return {};
