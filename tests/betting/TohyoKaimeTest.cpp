@@ -23,11 +23,14 @@ class TohyoKaimeTest : public testing::Test, protected LinkedSandbox {
 
   // Places central lines with a library that answers with `replies` and then buys every line.
   void PlaceCentral(const std::vector<BetLine>& lines, QList<_TohyoKekkaWork> replies = {}) {
+    std::size_t sent = 0;
     tohyo.TohyoIPAT({clock.Today().addDays(1), 5, 11}, lines, [&](SjisView request) {
       requestSizes.push_back(request.size() / CentralBetLine::Length);
       loggedBeforeRequest.push_back(std::ssize(Logged()));
+      Yen cost = 0;
+      for (int line = 0; line < requestSizes.back(); ++line) cost += CostOf(lines[sent++]);
       if (!replies.isEmpty()) return replies.takeFirst();
-      return _TohyoKekkaWork{.purchase = 100, .lineResults = QString(requestSizes.back(), '0')};
+      return _TohyoKekkaWork{.purchase = cost, .lineResults = QString(requestSizes.back(), '0')};
     });
   }
   void PlaceRegional(const std::vector<BetLine>& lines) { tohyo.TohyoNAR({clock.Today(), 44, 2}, lines, rakuten); }
