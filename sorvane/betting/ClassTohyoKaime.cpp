@@ -138,7 +138,7 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
       }
       break;
     }
-    WriteTohyoLog(route, race.date, texts, result->lineResults);
+    WriteTohyoLog(route, race.date, texts, result->lineResults, pending);
     Settle(route, pending);
   }
   // The requests after the one that ended the placing never went out. After a cancel the user knows that already.
@@ -240,15 +240,25 @@ bool TTohyoKaime::CheckStakes(const Route& route, std::span<const BetLine> lines
 }
 
 void TTohyoKaime::WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent,
-                                const QString& lineResults) {
+                                const QString& lineResults, const QString& pending) {
   const QDateTime now = services_.clock.Now();
   Sjis bought;
+  std::vector<std::int64_t> ends;  // where each line ends among the bytes added
   try {
     for (int index = 0; index < std::ssize(sent) && index < lineResults.size(); ++index) {
-      if (lineResults[index] == u'0') bought += route.logLine(sent[index], raceDate, now, services_.config) + CrLf;
+      if (lineResults[index] != u'0') continue;
+      bought += route.logLine(sent[index], raceDate, now, services_.config) + CrLf;
+      ends.push_back(static_cast<std::int64_t>(bought.size()));
     }
     if (bought.empty()) throw std::runtime_error("どの買い目が購入されたかを確認できません");
-    AppendToFile(BetLogPath(services_.config, route.logKind, now), bought);
+    const QString path = BetLogPath(services_.config, route.logKind, now);
+    try {
+      RecordBought(services_.config, pending, path, lineResults, ends);
+    } catch (const std::exception& error) {
+      // The lines are then told as perhaps bought at the next start, should the run die before they are settled.
+      services_.log.LogErrorQuiet(Result::Exception, route.words.voteOperation, error.what());
+    }
+    AppendToFile(path, bought);
   } catch (const std::exception& error) {
     // The day log gets the lines, so that the books can be put right from it.
     services_.log.LogErrorQuiet(Result::Exception, route.logOperation, error.what(), bought.ToText());

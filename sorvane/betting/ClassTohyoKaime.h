@@ -77,7 +77,8 @@ class TTohyoKaime {
   std::optional<_TohyoKekkaWork> Trusted(const Route& route, std::span<const BetLine> request,
                                          std::optional<_TohyoKekkaWork> result);
   bool CheckStakes(const Route& route, std::span<const BetLine> lines);
-  void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults);
+  void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults,
+                     const QString& pending);
   bool LogInToRakuten(RakutenRoute& rakuten);
   _TohyoKekkaWork VoteAtRakuten(RakutenRoute& rakuten, SjisView lines);
 

@@ -1,12 +1,14 @@
 #include "sorvane/betting/PendingBets.h"
 
 #include <map>
+#include <optional>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
 #include "platform/Disk.h"
+#include "sorvane/betting/BetLog.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/CommaList.h"
@@ -19,10 +21,13 @@ namespace {
 // The lines of the file, comma lists:
 //   SENT,<request>,<route>,<line as sent>,<line as told>   one for each line of a request
 //   READY,<request>,<count>                                 after them, in the same write: the request may go out
+//   BOUGHT,<request>,<bet log>,<its size>,<marks>,<ends>   before the bought lines are added to that bet log; the
+//                                                           ends of their log lines among the bytes added
 //   SETTLED,<request>                                       once its answer has been dealt with
 // A request whose lines were cut by a kill has no READY line; it never went out.
 constexpr const char* Sent = "SENT";
 constexpr const char* Ready = "READY";
+constexpr const char* Bought = "BOUGHT";
 constexpr const char* Settled = "SETTLED";
 
 const BetRouteWords* RouteOfTag(const QString& tag) {
@@ -37,10 +42,33 @@ struct LeftRequest {
   QStringList texts;
   bool ready = false;
   bool settled = false;
+  // From a BOUGHT line: "0" for each line that IPAT sold, and for each of them whether it reached the bet log. The
+  // other lines of such a request were not bought.
+  std::optional<QString> boughtMarks;
+  std::vector<bool> logged;
 };
 
+// For each log line that was to be added to the bet log at `path` after its first `before` bytes, whether it is
+// there whole. What a kill left of the line it cut is taken off, so that the log holds whole lines only.
+std::vector<bool> ReachedTheBetLog(const QString& path, std::int64_t before, const QStringList& ends) {
+  const std::int64_t size = FileSizeOf(path);
+  std::vector<bool> reached;
+  std::int64_t whole = before;
+  for (const QString& end : ends) {
+    const std::int64_t at = before + end.toLongLong();
+    reached.push_back(size >= at);
+    if (size >= at) whole = at;
+  }
+  const bool cut = size > whole && (ends.isEmpty() || size < before + ends.last().toLongLong());
+  if (cut) {
+    QFile file(FindFile(path));
+    if (!file.open(QIODevice::ReadWrite) || !file.resize(whole) || !platform::FlushFile(file)) throw FileError(file);
+  }
+  return reached;
+}
+
 // The requests of the file in the order in which they were written.
-std::vector<LeftRequest> ReadRequests(const QString& path) {
+std::vector<LeftRequest> ReadRequests(const QString& path, const QString& betLogFolder) {
   std::vector<LeftRequest> requests;
   std::map<QString, std::size_t> byName;
   const auto request = [&](const QString& name) -> LeftRequest& {
@@ -57,6 +85,14 @@ std::vector<LeftRequest> ReadRequests(const QString& path) {
     } else if (fields.size() == 3 && fields[0] == Ready) {
       LeftRequest& left = request(fields[1]);
       left.ready = left.texts.size() == fields[2].toInt();
+    } else if (fields.size() == 6 && fields[0] == Bought) {
+      LeftRequest& left = request(fields[1]);
+      const QStringList ends = fields[5].split(' ', Qt::SkipEmptyParts);
+      // A line that a kill cut short says nothing.
+      if (fields[4].size() != left.texts.size() || ends.size() != fields[4].count(u'0')) continue;
+      left.boughtMarks = fields[4];
+      left.logged =
+          ReachedTheBetLog(betLogFolder + '/' + QFileInfo(fields[2]).fileName(), fields[3].toLongLong(), ends);
     } else if (fields.size() == 2 && fields[0] == Settled) {
       request(fields[1]).settled = true;
     }
@@ -81,6 +117,15 @@ QString WritePending(const TConfig& config, const BetRouteWords& route, const Pe
   return name;
 }
 
+void RecordBought(const TConfig& config, const QString& name, const QString& betLogPath, const QString& marks,
+                  const std::vector<std::int64_t>& ends) {
+  QStringList endTexts;
+  for (const std::int64_t end : ends) endTexts << QString::number(end);
+  const QString fields = JoinCommaList({Bought, name, QFileInfo(betLogPath).fileName(),
+                                        QString::number(FileSizeOf(FindFile(betLogPath))), marks, endTexts.join(' ')});
+  AppendToFile(PendingBetsPath(config), Sjis::FromText(fields) + CrLf);
+}
+
 void SettlePending(const TConfig& config, const QString& name) {
   AppendToFile(PendingBetsPath(config), Sjis::FromText(JoinCommaList({Settled, name})) + CrLf);
 }
@@ -92,10 +137,16 @@ int TellLeftPending(const Services& services) {
   int told = 0;
   try {
     std::map<const BetRouteWords*, QStringList> unknown;
-    for (const LeftRequest& request : ReadRequests(path)) {
+    for (const LeftRequest& request : ReadRequests(path, BetLogFolder(services.config))) {
       if (!request.ready || request.settled) continue;
       const BetRouteWords* route = request.route ? request.route : &CentralRouteWords;
-      for (const QString& text : request.texts) {
+      for (qsizetype line = 0; line < request.texts.size(); ++line) {
+        if (request.boughtMarks) {
+          // The lines sold before this one, which each have a log line before its own.
+          const qsizetype sold = request.boughtMarks->left(line).count(u'0');
+          if (request.boughtMarks->at(line) != u'0' || request.logged[static_cast<std::size_t>(sold)]) continue;
+        }
+        const QString& text = request.texts[line];
         services.log.AddTagged(route->voteOperation, "購入されたか不明な買い目 : " + text);
         unknown[route] << text;
         ++told;

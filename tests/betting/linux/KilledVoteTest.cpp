@@ -6,6 +6,7 @@
 #include <random>
 #include <thread>
 
+#include <QDir>
 #include <QWidget>
 
 #include "sorvane/betting/BetLog.h"
@@ -17,9 +18,12 @@
 #include "tests/platform/OwnUserFolder.h"
 #include "tests/support/Sandbox.h"
 #include "tests/support/ipat/IpatDesk.h"
+#include "tests/support/linux/FileFaults.h"
 
 namespace sorvane {
 namespace {
+
+const QString MaybeBought = "購入されたか不明な買い目 : ";
 
 using enum Kakeshiki;
 using standin::IpatStep;
@@ -73,10 +77,11 @@ class KilledVote : public testing::TestWithParam<unsigned>, protected Sandbox {
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the vote ended before the kill";
   }
 
-  // The told text of each line that the stand-in sold, in the order of the vote.
-  QStringList Sold() const {
+  // The told text of each line that the stand-in sold, in the order of the vote, since it had sold `before`.
+  QStringList Sold(std::size_t before = 0) const {
     QStringList sold;
-    for (const standin::IpatBet& bet : ipat.server.Ledger()) {
+    const std::vector<standin::IpatBet> ledger = ipat.server.Ledger();
+    for (const standin::IpatBet& bet : std::span(ledger).subspan(before)) {
       const BetLine& line = lines.at(sold.size());
       EXPECT_EQ(bet.type, static_cast<int>(line.bet.type));
       EXPECT_EQ(bet.stake, line.stake);
@@ -144,6 +149,42 @@ TEST_P(KilledVote, TheNextStartTellsWhatWasSoldAndNotLoggedAndSendsNothingAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeded, KilledVote, testing::Range(1U, 9U));
+
+// Killed at each file operation of the vote in turn, the program loses no line that IPAT sold: each is in the bet log
+// or told at the next start, and none is both.
+class KilledVoteAtEachFileOperation : public KilledVote {};
+
+TEST_F(KilledVoteAtEachFileOperation, LosesNoLineThatWasSold) {
+  const NoDiskWaits quickly;
+  int n = 1;
+  for (;; ++n) {
+    SCOPED_TRACE(testing::Message() << "killed at file operation " << n);
+    QDir(Path("TohyoLog")).removeRecursively();
+    QDir(Path("Temp")).removeRecursively();
+    const std::size_t soldBefore = ipat.server.Ledger().size();
+    const bool killed = InterruptAt(n, Fault::Kill, Path("."), [&] {
+      QWidget window;
+      TTohyoKaime tohyo(services);
+      tohyo.TohyoIPAT(race, lines, [&](SjisView request) { return IpatBetBridge(services.config, window, request); });
+    });
+    QStringList sold = Sold(soldBefore);
+    messenger.shown.clear();
+    const qsizetype dayLogSeen = log.Lines().size();
+    TellLeftPending(services);
+    const QStringList logged = Logged();
+    EXPECT_EQ(logged, sold.mid(0, logged.size())) << "what was logged was sold before";
+    for (const QString& line : log.Lines().mid(dayLogSeen)) {
+      const qsizetype at = line.indexOf(MaybeBought);
+      if (at < 0) continue;
+      const QString told = line.mid(at + MaybeBought.size());
+      EXPECT_FALSE(logged.contains(told)) << told.toStdString();
+      sold.removeOne(told);
+    }
+    EXPECT_EQ(sold.mid(logged.size()), QStringList()) << "sold, neither logged nor told";
+    if (!killed) break;
+  }
+  EXPECT_GT(n, 20) << "the vote does so few file operations";
+}
 
 }  // namespace
 }  // namespace sorvane
