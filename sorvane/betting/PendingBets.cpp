@@ -46,6 +46,9 @@ struct LeftRequest {
   // other lines of such a request were not bought.
   std::optional<QString> boughtMarks;
   std::vector<bool> logged;
+  QString betLog;
+  std::int64_t betLogSize = 0;
+  QStringList ends;
 };
 
 // For each log line that was to be added to the bet log at `path` after its first `before` bytes, whether it is
@@ -91,11 +94,17 @@ std::vector<LeftRequest> ReadRequests(const QString& path, const QString& betLog
       // A line that a kill cut short says nothing.
       if (fields[4].size() != left.texts.size() || ends.size() != fields[4].count(u'0')) continue;
       left.boughtMarks = fields[4];
-      left.logged =
-          ReachedTheBetLog(betLogFolder + '/' + QFileInfo(fields[2]).fileName(), fields[3].toLongLong(), ends);
+      left.betLog = betLogFolder + '/' + QFileInfo(fields[2]).fileName();
+      left.betLogSize = fields[3].toLongLong();
+      left.ends = ends;
     } else if (fields.size() == 2 && fields[0] == Settled) {
       request(fields[1]).settled = true;
     }
+  }
+  // Only the bet log of a request that was never settled can end in its cut line.
+  for (LeftRequest& left : requests) {
+    if (left.boughtMarks && left.ready && !left.settled)
+      left.logged = ReachedTheBetLog(left.betLog, left.betLogSize, left.ends);
   }
   return requests;
 }
