@@ -210,8 +210,17 @@ Result TfrmIpatCore::ReadReceipt(const BetKind& kind, const Confirmation& confir
     return Reject(reply, refusal);
   }
 
-  // The money is spent. To report anything but success now would invite the same bet again.
+  // An amount other than the one ordered contradicts the success: which bets were bought can't be told from it, as the
+  // answer names none of them one by one.
   const std::optional<int> total = ParseNumber(json.GetValue("tot"));
+  if (total && *total != confirmation.GokeiKingaku()) {
+    return LoseReceipt(
+        confirmation, reply,
+        QString("投票は受け付けられましたが、購入金額が投票金額と一致しません（購入金額 %1円、投票金額 %2円）")
+            .arg(*total)
+            .arg(confirmation.GokeiKingaku()));
+  }
+  // The money is spent. To report anything but success now would invite the same bet again.
   outcome_.figures.KonyuKingaku = total ? *total : confirmation.GokeiKingaku();
   outcome_.boughtLines = confirmation.AcceptedSlots();
   outcome_.figuresLost = !ReadAccountState(json) || !total;

@@ -6,6 +6,7 @@
 #include "betgate/betgate.h"
 #include "platform/Clock.h"
 #include "sorvane/betting/BetLog.h"
+#include "sorvane/betting/PendingBets.h"
 #include "sorvane/foundation/ClassConfig.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Files.h"
@@ -21,13 +22,12 @@ struct TTohyoKaime::Route {
   Sjis (*lineText)(const RaceKey&, const BetLine&);
   BetLogKind logKind;
   Sjis (*logLine)(SjisView, QDate, const QDateTime&, const TConfig&);
-  const char* voteOperation;
+  const BetRouteWords& words;
   const char* logOperation;
   // The result codes that need words of their own; none where the route has no such code.
   std::optional<int> outcomeUnknown;
   std::optional<int> allClosed;
   std::optional<int> cancelled;
-  const char* checkWhere;  // where the user learns what was bought
   // Gives nothing when the request could not go out and that is in the day log already.
   std::function<std::optional<_TohyoKekkaWork>(SjisView)> send;
 };
@@ -70,10 +70,10 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoIPAT(const RaceKey& race, std::sp
     services_.config.CheckIpatAccountChanged();
     return send(request);
   };
-  return Place({MaxCentralUnits, CentralLineText, CentralBetLog, CentralLogLine, "馬券ナビゲーション - IPAT投票",
-                "馬券ナビゲーション - 中央投票ログ出力", BetgateOutcomeUnknown, BetgateAllClosed, BetgateCancelled,
-                "ＩＰＡＴの照会メニュー", sendRequest},
-               race, lines);
+  return Place(
+      {MaxCentralUnits, CentralLineText, CentralBetLog, CentralLogLine, CentralRouteWords,
+       "馬券ナビゲーション - 中央投票ログ出力", BetgateOutcomeUnknown, BetgateAllClosed, BetgateCancelled, sendRequest},
+      race, lines);
 }
 
 std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoNAR(const RaceKey& race, std::span<const BetLine> lines,
@@ -82,9 +82,8 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::TohyoNAR(const RaceKey& race, std::spa
     if (!LogInToRakuten(rakuten)) return std::nullopt;
     return VoteAtRakuten(rakuten, request);
   };
-  return Place({MaxRegionalUnits, RegionalLineText, RegionalBetLog, RegionalLogLine, "馬券ナビゲーション - 楽天投票",
-                "馬券ナビゲーション - 地方投票ログ出力", std::nullopt, std::nullopt, std::nullopt, "楽天競馬の投票履歴",
-                sendRequest},
+  return Place({MaxRegionalUnits, RegionalLineText, RegionalBetLog, RegionalLogLine, RegionalRouteWords,
+                "馬券ナビゲーション - 地方投票ログ出力", std::nullopt, std::nullopt, std::nullopt, sendRequest},
                race, lines);
 }
 
@@ -95,34 +94,93 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
   Fates fates;
   const std::vector<std::span<const BetLine>> requests = SplitIntoRequests(lines);
   std::size_t sent = 0;
+  bool unwritten = false;
+  // The request whose lines are told as unknown, which is settled once the user has been told.
+  QString toldUnknown;
   for (; sent < requests.size(); ++sent) {
     const std::span<const BetLine> request = requests[sent];
     std::vector<Sjis> texts;
+    QStringList told;
     Sjis joined;
-    for (const BetLine& line : request) joined += texts.emplace_back(route.lineText(race, line));
+    for (const BetLine& line : request) {
+      joined += texts.emplace_back(route.lineText(race, line));
+      told << BetLineText(race, line);
+    }
 
-    const std::optional<_TohyoKekkaWork> result = route.send(joined);
-    if (!result) break;
+    // What may be bought is on disk before it can be.
+    QString pending;
+    try {
+      pending = WritePending(services_.config, route.words, {texts, told});
+    } catch (const std::exception& error) {
+      services_.log.LogErrorQuiet(Result::Exception, route.words.voteOperation,
+                                  QString("投票前の記録ができないため、投票しませんでした：") + error.what(),
+                                  race.Detail());
+      services_.messenger.Error("投票の内容をディスクに記録できないため、投票しませんでした。\r\n\r\n" +
+                                QString(error.what()));
+      unwritten = true;
+      break;
+    }
+    const std::optional<_TohyoKekkaWork> result = Trusted(route, request, route.send(joined));
+    if (!result) {
+      Settle(route, pending);
+      break;
+    }
     results.push_back(*result);
     const QStringList untold = SortOut(route, race, request, *result, fates);
     if (result->purchase == 0) {
-      services_.log.LogErrorQuiet(result->code, route.voteOperation, ReasonOf(route, result->code),
+      services_.log.LogErrorQuiet(result->code, route.words.voteOperation, ReasonOf(route, result->code),
                                   race.Detail() + "\r\n" + untold.join("\r\n"));
       ++sent;
+      if (fates.maybeBought.isEmpty()) {
+        Settle(route, pending);
+      } else {
+        toldUnknown = pending;
+      }
       break;
     }
-    WriteTohyoLog(route, race.date, texts, result->lineResults);
+    WriteTohyoLog(route, race.date, texts, result->lineResults, pending);
+    Settle(route, pending);
   }
   // The requests after the one that ended the placing never went out. After a cancel the user knows that already.
   const bool cancelled = !results.empty() && results.back().code == route.cancelled;
-  for (; sent < requests.size() && !results.empty() && !cancelled; ++sent) {
+  for (; sent < requests.size() && (!results.empty() || unwritten) && !cancelled; ++sent) {
     for (const BetLine& line : requests[sent]) {
       fates.notBought << BetLineText(race, line);
-      services_.log.AddTagged(route.voteOperation, "購入されなかった買い目 : " + fates.notBought.last());
+      services_.log.AddTagged(route.words.voteOperation, "購入されなかった買い目 : " + fates.notBought.last());
     }
   }
   Tell(route, fates);
+  if (!toldUnknown.isEmpty()) Settle(route, toldUnknown);
   return results;
+}
+
+// A success whose amount is not what the lines marked bought cost contradicts itself: those lines may have been
+// bought or not, and only the route's own records can tell.
+std::optional<_TohyoKekkaWork> TTohyoKaime::Trusted(const Route& route, std::span<const BetLine> request,
+                                                    std::optional<_TohyoKekkaWork> result) {
+  if (!result || result->code != 0 || !route.outcomeUnknown || result->lineResults.size() != std::ssize(request))
+    return result;
+  Yen cost = 0;
+  for (int index = 0; index < std::ssize(request); ++index) {
+    if (result->lineResults[index] == u'0') cost += CostOf(request[index]);
+  }
+  if (cost == result->purchase && cost > 0) return result;
+  services_.log.AddTagged(
+      route.words.voteOperation,
+      QString("投票の結果が矛盾しています（購入金額 %1円、買い目の金額 %2円）").arg(result->purchase).arg(cost));
+  result->code = *route.outcomeUnknown;
+  result->purchase = 0;
+  result->lineResults.replace(u'0', MaybeBought);
+  return result;
+}
+
+// A failure leaves the request to be told again at the next start, which is the safe side.
+void TTohyoKaime::Settle(const Route& route, const QString& pending) {
+  try {
+    SettlePending(services_.config, pending);
+  } catch (const std::exception& error) {
+    services_.log.LogErrorQuiet(Result::Exception, route.words.voteOperation, error.what());
+  }
 }
 
 // The lines of a request that were not bought, or may have been, by the marks of the route, and the day log's line
@@ -142,7 +200,7 @@ QStringList TTohyoKaime::SortOut(const Route& route, const RaceKey& race, std::s
     const bool maybe = mark == MaybeBought || (unknown && !marked);
     (maybe ? fates.maybeBought : fates.notBought) << text;
     untold << text;
-    services_.log.AddTagged(route.voteOperation,
+    services_.log.AddTagged(route.words.voteOperation,
                             (maybe ? "購入されたか不明な買い目 : " : "購入されなかった買い目 : ") + text);
   }
   return untold;
@@ -157,21 +215,15 @@ QString TTohyoKaime::ReasonOf(const Route& route, int code) {
 }
 
 void TTohyoKaime::Tell(const Route& route, const Fates& fates) {
-  constexpr int MostLinesShown = 30;
-  const auto list = [](const QStringList& lines) {
-    QStringList shown = lines.mid(0, MostLinesShown);
-    if (lines.size() > MostLinesShown)
-      shown << QString("ほか%1件（日別ログに記録しました）").arg(lines.size() - MostLinesShown);
-    return shown.join("\r\n");
-  };
   if (!fates.maybeBought.isEmpty()) {
     services_.messenger.Error(
         "次の買い目は、投票を送りましたが結果を受け取れなかったため、購入されたかどうか分かりません。\r\n"
         "もう一度投票する前に、必ず" +
-        QString(route.checkWhere) + "で購入されたかどうかをご確認下さい。\r\n\r\n" + list(fates.maybeBought));
+        QString(route.words.checkWhere) + "で購入されたかどうかをご確認下さい。\r\n\r\n" +
+        ListForUser(fates.maybeBought));
   }
   if (!fates.notBought.isEmpty()) {
-    services_.messenger.Warn("次の買い目は購入されませんでした。\r\n\r\n" + list(fates.notBought));
+    services_.messenger.Warn("次の買い目は購入されませんでした。\r\n\r\n" + ListForUser(fates.notBought));
   }
 }
 
@@ -188,15 +240,25 @@ bool TTohyoKaime::CheckStakes(const Route& route, std::span<const BetLine> lines
 }
 
 void TTohyoKaime::WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent,
-                                const QString& lineResults) {
+                                const QString& lineResults, const QString& pending) {
   const QDateTime now = services_.clock.Now();
   Sjis bought;
+  std::vector<std::int64_t> ends;  // where each line ends among the bytes added
   try {
     for (int index = 0; index < std::ssize(sent) && index < lineResults.size(); ++index) {
-      if (lineResults[index] == u'0') bought += route.logLine(sent[index], raceDate, now, services_.config) + CrLf;
+      if (lineResults[index] != u'0') continue;
+      bought += route.logLine(sent[index], raceDate, now, services_.config) + CrLf;
+      ends.push_back(static_cast<std::int64_t>(bought.size()));
     }
     if (bought.empty()) throw std::runtime_error("どの買い目が購入されたかを確認できません");
-    AppendToFile(BetLogPath(services_.config, route.logKind, now), bought);
+    const QString path = BetLogPath(services_.config, route.logKind, now);
+    try {
+      RecordBought(services_.config, pending, path, lineResults, ends);
+    } catch (const std::exception& error) {
+      // The lines are then told as perhaps bought at the next start, should the run die before they are settled.
+      services_.log.LogErrorQuiet(Result::Exception, route.words.voteOperation, error.what());
+    }
+    AppendToFile(path, bought);
   } catch (const std::exception& error) {
     // The day log gets the lines, so that the books can be put right from it.
     services_.log.LogErrorQuiet(Result::Exception, route.logOperation, error.what(), bought.ToText());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,8 +43,10 @@ class TTohyoKaime {
 
   explicit TTohyoKaime(const Services& services) : services_(services) {}
 
-  // Both send the lines in requests of 50 until one buys nothing, and tell how each request ended. What a request
-  // bought is in the bet log on disk before the next one goes out, or else the user has been told that it is not.
+  // Both send the lines in requests of 50 until one buys nothing, and tell how each request ended. A request's lines
+  // are on disk as pending before it can go out (see PendingBets.h), and settled once its answer has been dealt with;
+  // when they cannot be written, nothing more is sent. What a request bought is in the bet log on disk before the
+  // next one goes out, or else the user has been told that it is not.
   // Afterwards the user is told every line that was not bought, and every line that may have been bought although
   // its answer was lost, which must be checked before it is voted again; the day log lists both. Nothing is sent
   // again by itself.
@@ -70,8 +73,12 @@ class TTohyoKaime {
                       const _TohyoKekkaWork& result, Fates& fates);
   static QString ReasonOf(const Route& route, int code);
   void Tell(const Route& route, const Fates& fates);
+  void Settle(const Route& route, const QString& pending);
+  std::optional<_TohyoKekkaWork> Trusted(const Route& route, std::span<const BetLine> request,
+                                         std::optional<_TohyoKekkaWork> result);
   bool CheckStakes(const Route& route, std::span<const BetLine> lines);
-  void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults);
+  void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults,
+                     const QString& pending);
   bool LogInToRakuten(RakutenRoute& rakuten);
   _TohyoKekkaWork VoteAtRakuten(RakutenRoute& rakuten, SjisView lines);
 

@@ -1,6 +1,7 @@
 #include <QDir>
 
 #include "platform/System.h"
+#include "sorvane/betting/PendingBets.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
 #include "sorvane/import/ui/FormSplash.h"
@@ -40,6 +41,8 @@ Course TfrmMain::FormCreate() {
   workspace_ = std::make_unique<Workspace>(surroundings_.programFolder, surroundings_.clock);
   TConfig& config = workspace_->config;
   config.AdminMode = !surroundings_.startParam.isEmpty() && surroundings_.startParam == config.AdminCode;
+  // Before anything else: bets that a run which died may have bought, which the user must check before voting again.
+  TellLeftPending(workspace_->services);
   if (CheckInternetConnection() == Course::End) return Course::End;
 
   // The splash is up before the first download, so that a slow host is never waited for on an empty screen. The main

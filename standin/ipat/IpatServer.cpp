@@ -58,11 +58,12 @@ IpatOffice::Form ReadForm(const httplib::ContentReader& read) {
 }
 
 struct Mishap {
-  enum class Kind { Refuse, Replace, Drop, Echo };
+  enum class Kind { Refuse, Replace, Drop, Echo, Intercept };
 
   Kind kind;
   int status = 200;
   QString body;
+  std::function<void()> whileAnswering;
 };
 
 }  // namespace
@@ -106,9 +107,11 @@ class IpatServer::Site {
     const auto planned = mishaps_.extract({*step, requestCounts[*step]++});
     const Mishap* mishap = planned ? &planned.mapped() : nullptr;
     QString text;
-    const bool carriedOut = !mishap || mishap->kind == Mishap::Kind::Replace || mishap->kind == Mishap::Kind::Drop;
+    const bool carriedOut = !mishap || (mishap->kind != Mishap::Kind::Refuse && mishap->kind != Mishap::Kind::Echo);
     if (carriedOut) text = office.Answer(*step, Cookie(*step, request, response), form);
-    if (mishap) {
+    if (mishap && mishap->kind == Mishap::Kind::Intercept) {
+      mishap->whileAnswering();
+    } else if (mishap) {
       // Once the connection is shut down, nothing that httplib goes on to write leaves.
       if (mishap->kind == Mishap::Kind::Drop) SSL_shutdown(const_cast<SSL*>(request.ssl));
       text = mishap->kind != Mishap::Kind::Echo ? mishap->body
@@ -199,6 +202,10 @@ void IpatServer::RefuseRequest(IpatStep step, const QString& erc, const QString&
 
 void IpatServer::ReplaceReply(IpatStep step, int status, const QString& body, int skip) {
   site_->Plan(step, skip, {Mishap::Kind::Replace, status, body});
+}
+
+void IpatServer::Intercept(IpatStep step, std::function<void()> whileAnswering, int skip) {
+  site_->Plan(step, skip, {.kind = Mishap::Kind::Intercept, .whileAnswering = std::move(whileAnswering)});
 }
 
 void IpatServer::DropConnection(IpatStep step, int skip) { site_->Plan(step, skip, {Mishap::Kind::Drop}); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,10 @@ class IpatServer {
 
   // The request is carried out, and the connection closed without a byte of reply.
   void DropConnection(IpatStep step, int skip = 0);
+
+  // The request is carried out, and `whileAnswering` runs on the server's thread before the answer leaves, while the
+  // client waits for it: a test may end the client there, as a kill or a power cut ends a program at that moment.
+  void Intercept(IpatStep step, std::function<void()> whileAnswering, int skip = 0);
 
   // The request is not carried out, and refused with a message that echoes the request's account code, its session
   // field uh and its value "u" (the three codes at log-in, the session afterwards) in JSON escapes, HTML character

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include "betgate/betgate.h"
 #include "sorvane/betting/BetLog.h"
 #include "sorvane/betting/ClassTohyoKaime.h"
+#include "sorvane/betting/PendingBets.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/import/DataImport.h"
 #include "sorvane/import/RakutenRoute.h"
@@ -23,11 +25,14 @@ class TohyoKaimeTest : public testing::Test, protected LinkedSandbox {
 
   // Places central lines with a library that answers with `replies` and then buys every line.
   void PlaceCentral(const std::vector<BetLine>& lines, QList<_TohyoKekkaWork> replies = {}) {
+    std::size_t sent = 0;
     tohyo.TohyoIPAT({clock.Today().addDays(1), 5, 11}, lines, [&](SjisView request) {
       requestSizes.push_back(request.size() / CentralBetLine::Length);
       loggedBeforeRequest.push_back(std::ssize(Logged()));
+      Yen cost = 0;
+      for (int line = 0; line < requestSizes.back(); ++line) cost += CostOf(lines[sent++]);
       if (!replies.isEmpty()) return replies.takeFirst();
-      return _TohyoKekkaWork{.purchase = 100, .lineResults = QString(requestSizes.back(), '0')};
+      return _TohyoKekkaWork{.purchase = cost, .lineResults = QString(requestSizes.back(), '0')};
     });
   }
   void PlaceRegional(const std::vector<BetLine>& lines) { tohyo.TohyoNAR({clock.Today(), 44, 2}, lines, rakuten); }
@@ -158,6 +163,28 @@ TEST_F(TohyoKaimeTest, TheUserHearsOfBetsThatWereBoughtButNotRecorded) {
   EXPECT_EQ(messenger.shown.filter("馬券は購入されましたが、投票履歴に記録できませんでした").size(), 3);
   for (const char* text : {"中央投票ログ出力", "地方投票ログ出力", "BETGATELOG001,", "XRAKULOG001,"})
     EXPECT_TRUE(LogText().contains(text)) << text;
+}
+
+// What may be bought must be on disk first: when it can't be written, no request goes out on either route, and the
+// user hears why and that nothing was bought. A vote that went well leaves nothing to tell at the next start.
+TEST_F(TohyoKaimeTest, NothingGoesOutThatCannotFirstBeWrittenAsPending) {
+  PlaceCentral(Singles(60));
+  PlaceRegional(Singles(2));
+  EXPECT_EQ(TellLeftPending(services), 0);
+
+  QDir(Path("Temp")).removeRecursively();
+  EnsureFile(Path("Temp"));
+  requestSizes.clear();
+  messenger.shown.clear();
+  const std::size_t regionalSold = standin::RakutenLedger(FolderOf(LinkKind::Regional)).Tickets().size();
+  PlaceCentral(Singles(60));
+  PlaceRegional(Singles(2));
+  EXPECT_TRUE(requestSizes.empty());
+  EXPECT_EQ(standin::RakutenLedger(FolderOf(LinkKind::Regional)).Tickets().size(), regionalSold);
+  ASSERT_EQ(messenger.shown.size(), 4);
+  EXPECT_TRUE(messenger.shown[0].startsWith("投票の内容をディスクに記録できないため、投票しませんでした。"));
+  EXPECT_EQ(messenger.shown[1].count("単勝 03 100円"), 30);
+  EXPECT_EQ(LogText().count("購入されなかった買い目 : "), 62);
 }
 
 TEST_F(TohyoKaimeTest, TheRakutenLoginOutlastsARefusalButNoOtherFailure) {

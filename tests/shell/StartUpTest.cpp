@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/System.h"
+#include "sorvane/betting/PendingBets.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/race/RaceKey.h"
 #include "standin/web/WebHost.h"
@@ -257,6 +258,30 @@ TEST_F(StartUp, KeepsTheDisplayAreaThatTheUserChose) {
   EXPECT_EQ(program.Find<QComboBox>("cboDispArea").currentText(), "地方");
   program.End();
   EXPECT_EQ(config.RaceBrowseDispArea, "地方");
+}
+
+// A run died with two requests on disk: one settled, one whose answer was awaited; a third was being written and
+// never went out. Only the second is told, once, before anything else, and listed in the day log.
+TEST_F(StartUp, TellsTheBetsThatARunWhichDiedLeftPending) {
+  const std::vector<Sjis> sent{Sjis(72, '1')};
+  const QString settled = WritePending(config, CentralRouteWords, {sent, {"2024/06/01 東京11R 単勝 01 100円"}});
+  SettlePending(config, settled);
+  WritePending(config, CentralRouteWords, {sent, {"2024/06/01 東京11R 馬連 03-05 200円"}});
+  AppendToFile(PendingBetsPath(config), Sjis::FromText("SENT,cut,IPAT," + sent[0].ToText() + ",\"2024/06/01 東京"));
+  program.online = false;
+
+  ASSERT_TRUE(program.Start());
+  ASSERT_EQ(user.shown.size(), 1);
+  EXPECT_THAT(user.shown[0].toStdString(), HasSubstr("2024/06/01 東京11R 馬連 03-05 200円"));
+  EXPECT_THAT(user.shown[0].toStdString(), HasSubstr("ＩＰＡＴの照会メニューで購入されたかどうかをご確認下さい"));
+  EXPECT_THAT(user.shown[0].toStdString(), testing::Not(HasSubstr("単勝")));
+  EXPECT_THAT(program.DayLog(), HasSubstr("購入されたか不明な買い目 : 2024/06/01 東京11R 馬連 03-05 200円"));
+  EXPECT_FALSE(FileExists(PendingBetsPath(config)));
+  program.End();
+
+  user.shown.clear();
+  ASSERT_TRUE(program.Start());
+  EXPECT_THAT(user.shown, IsEmpty());
 }
 
 TEST_F(StartUp, AnEmptyStoreGivesAnEmptyList) {

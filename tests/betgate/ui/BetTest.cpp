@@ -259,6 +259,9 @@ TEST_F(Library, SendsTheOrderOnceWhateverBecomesOfTheReply) {
       [&] { ipat.ReplaceReply(IpatStep::Execute, 502, "Bad Gateway"); },
       [&] { ipat.ReplaceReply(IpatStep::Execute, 200, "{\"erc\":"); },
       [&] { ipat.ReplaceReply(IpatStep::Execute, 200, "{}"); },
+      // A success that contradicts the order, which cost 1,000 yen: which bets were bought can't be told from it.
+      [&] { ipat.ReplaceReply(IpatStep::Execute, 200, R"({"erc":"000","tot":"0"})"); },
+      [&] { ipat.ReplaceReply(IpatStep::Execute, 200, R"({"erc":"000","tot":"500","mzj":"000127777700300"})"); },
   };
   size_t orders = 0;
   for (const auto& plan : mishaps) {

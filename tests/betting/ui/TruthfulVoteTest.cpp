@@ -95,6 +95,27 @@ TEST_F(TruthfulVoteTest, TheAnswerToTheOrderIsLost) {
   EXPECT_TRUE(DayLog().contains("エラー : -3317899"));
 }
 
+// The stand-in sells the bets and then answers with a success that contradicts the order: nothing bought at all, or
+// less than the stake without saying which lines. Neither "not bought" nor "all bought" would be true; every line is
+// of unknown outcome, and the user must check.
+TEST_F(TruthfulVoteTest, ASuccessWhoseAmountIsNotTheOneOrderedIsOfUnknownOutcome) {
+  for (const char* total : {"0", "200"}) {
+    SCOPED_TRACE(total);
+    ipat.server.ReplaceReply(IpatStep::Execute, 200,
+                             QString(R"({"erc":"000","tot":"%1","mzj":"000127777700100"})").arg(total));
+    const QStringList listed = VoteThreeLines();
+    EXPECT_EQ(NewlySold(central), listed);
+    EXPECT_EQ(NewlyLogged(central), QStringList());
+    EXPECT_TRUE(NamesAll(Told(), listed)) << Told().toStdString();
+    EXPECT_TRUE(Told().contains("ＩＰＡＴの照会メニューで購入されたかどうかをご確認下さい"));
+    EXPECT_FALSE(Told().contains("購入されませんでした"));
+    EXPECT_EQ(DayLog().count("購入されたか不明な買い目 : "), 3);
+    EXPECT_EQ(DayLog().count("購入されなかった買い目 : "), 0);
+    EXPECT_TRUE(DayLog().contains("エラー : -3317899"));
+  }
+  EXPECT_EQ(ipat.server.RequestCount(IpatStep::Execute), 2) << "nothing is voted again";
+}
+
 // The service echoes the codes and the session at every step, escaped, in full-width letters and as hidden fields, and
 // sends pages with the session's hidden fields that betgate cannot go on from; none of it reaches a file or a box.
 TEST_F(TruthfulVoteTest, NoFileHoldsASecretThatTheServiceEchoedEscaped) {
