@@ -113,14 +113,6 @@ TBakenSimulation::TBakenSimulation(Services services, const ReferenceTables& tab
 
 TBakenSimulation::~TBakenSimulation() = default;
 
-bool TBakenSimulation::UsesWinOdds(const _SimulationJokenRec& joken) {
-  const auto given = [](const TextRange& range) { return !range.from.isEmpty() || !range.to.isEmpty(); };
-  return std::ranges::any_of(joken.NinkiOdds, given) ||
-         std::ranges::any_of(joken.Umas, [&](const _SimulationJokenRec::Uma& uma) {
-           return given(uma.TanshoNinki) || given(uma.TanshoOdds);
-         });
-}
-
 bool TBakenSimulation::IsNinkiInRange(int ninki, const TextRange& range) {
   if (range.from.isEmpty() && range.to.isEmpty()) return true;
   return ninki != 0 && ToInt(range.from, 1) <= ninki && ninki <= ToInt(range.to, 18);
@@ -167,7 +159,6 @@ bool TBakenSimulation::RunSimulation(const SimulationPlan& plan) {
   totals_.reset();
   monitor_.SetMax(static_cast<int>(raceList_.size()));
   blendLines_ = Sjis::FromText(services_.config.BlendRatioText());
-  usesWinOdds_ = UsesWinOdds(plan.joken);
   // A horse, its pedigree and its past runs come up again in each of its later races; the store stays as it is while
   // the run lasts.
   race_->RememberHorses(true);
@@ -216,10 +207,10 @@ bool TBakenSimulation::RunRace(const SimulationPlan& plan, const IndexLine& line
   // The rules rank by the indices and the log shows them; the past runs' texts are for the race card.
   race_->AnalyzeRunners(TRace::Analysis::Indices);
   WriteRaceLog();
+  // The win odds come last whatever the conditions: they tell, as on the race card, which bet types were sold.
   const Kakeshiki type = plan.checked.type;
   if (race_->LoadOddsOfType(type) == Result::Failure) return false;
-  if (type != Kakeshiki::Tansho && usesWinOdds_ && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure)
-    return false;
+  if (type != Kakeshiki::Tansho && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure) return false;
   if (!CheckNinkiOdds(plan)) return true;
   ++passedRaces_;
 
