@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "sorvane/foundation/RacingRules.h"
+#include "standin/racing/Irregular.h"
 #include "standin/racing/Names.h"
 #include "standin/racing/Programme.h"
 #include "standin/racing/Running.h"
@@ -89,6 +90,7 @@ RaceDay Circuit::RunDay(QDate date) {
   for (const Venue* venue : MeetingsOn(date, kind_, options_)) {
     for (PlannedRace& plan : PlanMeeting(*venue, slot, day, options_.racesPerMeeting, random_)) {
       day.races.push_back(Hold(std::move(plan), slot, day));
+      if (options_.irregular) MakeIrregular(day.races.back());
     }
     ++slot;
   }
