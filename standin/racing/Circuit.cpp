@@ -90,10 +90,10 @@ RaceDay Circuit::RunDay(QDate date) {
   for (const Venue* venue : MeetingsOn(date, kind_, options_)) {
     for (PlannedRace& plan : PlanMeeting(*venue, slot, day, options_.racesPerMeeting, random_)) {
       day.races.push_back(Hold(std::move(plan), slot, day));
-      if (options_.irregular) MakeIrregular(day.races.back());
     }
     ++slot;
   }
+  if (options_.irregular) MakeIrregular(day);
   return day;
 }
 

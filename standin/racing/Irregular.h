@@ -5,10 +5,10 @@
 
 namespace standin {
 
-// Marks a race, by its key alone, as one that leaves a bet type out of sale or one whose race record is lost. About
-// one race in three leaves out one bet type, each but the win in turn, so that the win odds still tell what was sold;
-// about one in twenty from the second race of a meeting on loses its record, so that its runners' later past runs
-// name a race that the store does not hold.
-void MakeIrregular(Race& race);
+// Marks races of the day, each by its key alone, as ones that leave a bet type out of sale or whose race record is
+// lost. About one race in three leaves out one bet type, each but the win in turn, so that the win odds still tell
+// what was sold. About one in ten from the fifth race of the day on loses its record, so that its runners' later past
+// runs name a race that the store does not hold; the first four keep theirs, for the awkward records take them.
+void MakeIrregular(RaceDay& day);
 
 }  // namespace standin

@@ -28,8 +28,7 @@ struct WorldOptions {
   QDate dailyCentralFrom;  // when set, one central venue also meets on every weekday from then on
   QDate allOddsFrom;       // when set, races from then on have O2 to O6 records besides O1
   // Some races leave a bet type out of sale, so that there are neither odds nor payouts of it, and some race records
-  // are never sent while their runners' records are (see MakeIrregular). Not to be combined with `awkward`, whose
-  // records of a day's first races would send a lost record after all.
+  // are never sent while their runners' records are (see MakeIrregular).
   bool irregular = false;
   // The links send what real ones do (see AwkwardRecords): deletion marks, records sent again with one creation date,
   // odds announced twice, cards after results, runners renumbered, chains of code changes (a jockey's code passing

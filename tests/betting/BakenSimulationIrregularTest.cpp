@@ -27,6 +27,7 @@ class BakenSimulationIrregularTest : public testing::Test {
   static standin::WorldOptions World() {
     standin::WorldOptions world = SmallWorld(FixedClock().Today(), 45);
     world.irregular = true;
+    world.racesPerMeeting = 6;
     world.allOddsFrom = world.firstDay.addDays(20);
     return world;
   }

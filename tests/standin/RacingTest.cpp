@@ -167,6 +167,7 @@ TEST(InventedRacing, PayoutsAgreeWithResultsAndOdds) {
 // race record while their runners' records come.
 TEST(InventedRacing, AnIrregularWorldLeavesBetTypesOutOfSaleAndLosesRaceRecords) {
   standin::WorldOptions options = SmallWorld(QDate(2024, 6, 1), 20);
+  options.racesPerMeeting = 6;
   const std::vector<Race> regular = standin::InventRaces(options, QDate(2024, 6, 1));
   options.irregular = true;
   const std::vector<Race> irregular = standin::InventRaces(options, QDate(2024, 6, 1));
