@@ -110,6 +110,28 @@ TEST_F(BakenSimulationIrregularTest, AConditionThatExcludesNothingBuysWhatTheCar
   }
 }
 
+// Each place takes its own horses, so that the pairs and triples do not come in the order of the first place's.
+TEST_F(BakenSimulationIrregularTest, ARacesLinesComeInAscendingOrderEachOnce) {
+  for (const Kakeshiki type :
+       {Kakeshiki::Umaren, Kakeshiki::Wide, Kakeshiki::Umatan, Kakeshiki::Sanrenpuku, Kakeshiki::Sanrentan}) {
+    SCOPED_TRACE(KakeshikiName(type).toStdString());
+    SimulationPlan plan = Plan(type);
+    plan.joken.Umas[0].Rank = {"3", "5"};
+    plan.joken.Umas[1].Rank = {"1", "4"};
+    plan.joken.Umas[2].Rank = {"2", "6"};
+    ASSERT_TRUE(simulation.MakeRaceList(plan));
+    ASSERT_TRUE(simulation.RunSimulation(plan));
+    ASSERT_FALSE(simulation.Rows().empty());
+    for (const SimulationRow& row : simulation.Rows()) {
+      const QStringList lines = row[3].split(", ");
+      QStringList ascending = lines;
+      ascending.sort();
+      ascending.removeDuplicates();
+      EXPECT_EQ(lines, ascending) << (row[0] + row[1] + row[2]).toStdString();
+    }
+  }
+}
+
 TEST_F(BakenSimulationIrregularTest, TheStartersAreRankedFrom1AsOnTheCardWithAMissingIndexCountingAs0) {
   const SimulationPlan plan = Plan(Kakeshiki::Tansho);
   ASSERT_TRUE(simulation.MakeRaceList(plan));
