@@ -166,8 +166,12 @@ bool TBakenSimulation::RunSimulation(const SimulationPlan& plan) {
   blendLines_ = Sjis::FromText(services_.config.BlendRatioText());
   // A horse, its pedigree and its past runs come up again in each of its later races; the store stays as it is while
   // the run lasts.
-  race_->RememberHorses(true);
-  const auto forget = qScopeGuard([this] { race_->RememberHorses(false); });
+  horses_.Clear();
+  race_->ReadHorsesThrough(&horses_);
+  const auto forget = qScopeGuard([this] {
+    race_->ReadHorsesThrough(nullptr);
+    horses_.Clear();
+  });
 
   for (const IndexLine& line : raceList_) {
     monitor_.StepBy(1);

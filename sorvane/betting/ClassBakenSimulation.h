@@ -15,6 +15,7 @@
 #include "sorvane/foundation/Record.h"
 #include "sorvane/foundation/Services.h"
 #include "sorvane/foundation/Settings.h"
+#include "sorvane/race/HorseMemory.h"
 
 namespace sorvane {
 
@@ -103,6 +104,7 @@ class TBakenSimulation {
   const ReferenceTables& tables_;
   ProgressMonitor& monitor_;
   std::unique_ptr<TRace> race_;
+  HorseMemory horses_{true};  // what the run has learnt of the horses that it met
   TTempKaime tempKaime_;
   TTohyoKaime tohyoKaime_;
   std::vector<IndexLine> raceList_;

@@ -180,7 +180,12 @@ bool TRace::CheckUmaban(const char* source, int umaban) const {
   return false;
 }
 
-Result TRace::LoadKyosobaInfoFromText() try {
+Result TRace::LoadKyosobaInfoFromText() {
+  RecallRunners(ownMemory_);
+  return ReadHorseRecords();
+}
+
+Result TRace::ReadHorseRecords() try {
   // A known horse's record is read once.
   std::array<SjisView, MaxRunners> unreadIds;
   std::array<int, MaxRunners> unread;
@@ -188,10 +193,10 @@ Result TRace::LoadKyosobaInfoFromText() try {
   for (int i = 0; i < Tosu(); ++i) {
     _MemberInfo& member = members_[i];
     if (member.horseId.empty()) continue;
-    if (const KnownHorse* known = knownRunners_[i]; known && known->ancestors) {
-      member.sireLine = known->ancestors->sireLine;
-      member.dam = known->ancestors->dam;
-      std::ranges::copy(known->ancestors->damLine, member.damLine.begin());
+    if (const auto& known = knownRunners_[i]->ancestors) {
+      member.sireLine = known->sireLine;
+      member.dam = known->dam;
+      std::ranges::copy(known->damLine, member.damLine.begin());
       continue;
     }
     unreadIds[count] = member.horseId;
@@ -202,9 +207,7 @@ Result TRace::LoadKyosobaInfoFromText() try {
     _MemberInfo& member = members_[unread[k]];
     if (const Record& record = records[k]) {
       ReadHorse(record, member);
-      if (KnownHorse* known = knownRunners_[unread[k]]) {
-        known->ancestors = {member.sireLine, member.dam, {member.damLine[0], member.damLine[1]}};
-      }
+      knownRunners_[unread[k]]->ancestors = {member.sireLine, member.dam, {member.damLine[0], member.damLine[1]}};
     } else if (services_.store.HasData(RecordKind::UM)) {
       services_.log.AddTagged("LoadKyosobaInfoFromText", "競走馬該当レコード無し:" + member.horseId.ToText());
     } else {
@@ -233,21 +236,22 @@ Result TRace::LoadFarDamLines() {
   });
 }
 
-Result TRace::LoadKettoInbreedInfo() try {
+Result TRace::LoadKettoInbreedInfo() {
+  RecallRunners(ownMemory_);
+  return ReadInbreeding();
+}
+
+Result TRace::ReadInbreeding() try {
   for (TInbreed& inbreed : inbreed_) inbreed.Clear();
   // A known horse's pedigree is read once.
   std::array<SjisView, MaxRunners> unknownIds;
   std::array<int, MaxRunners> unknownIndices;
-  std::array<KnownHorse*, MaxRunners> unknownHorses;
   int unknown = 0;
   for (int index = 0; index < Tosu(); ++index) {
-    const SjisView horseId = members_[index].horseId;
-    KnownHorse* known = knownRunners_[index];
-    if (known && known->inbreeding) {
-      inbreed_[index].Assign(*known->inbreeding);
+    if (const auto& known = knownRunners_[index]->inbreeding) {
+      inbreed_[index].Assign(*known);
     } else {
-      unknownIds[unknown] = horseId;
-      unknownHorses[unknown] = known;
+      unknownIds[unknown] = members_[index].horseId;
       unknownIndices[unknown++] = index;
     }
   }
@@ -256,7 +260,7 @@ Result TRace::LoadKettoInbreedInfo() try {
     TInbreed& inbreed = inbreed_[unknownIndices[i]];
     if (records[i]) inbreed.Analyze(records[i][StoredSK::Pedigree]);
     const auto entries = inbreed.Entries();
-    if (unknownHorses[i]) unknownHorses[i]->inbreeding.emplace(entries.begin(), entries.end());
+    knownRunners_[unknownIndices[i]]->inbreeding.emplace(entries.begin(), entries.end());
   }
   return Result::Ok;
 } catch (const std::exception& error) {
