@@ -182,8 +182,8 @@ class TRace {
   void SetRaceInfo(SjisView record);
   Result LoadEntries(Undrawn undrawn);
   bool SetEntry(int umaban, SjisView record);
-  // The UM or SK record of each runner.
-  std::vector<Record> FindHorseRecords(RecordKind kind) const;
+  // The UM or SK record of each runner, or of those whose index `wanted` takes; the others' stay empty.
+  std::vector<Record> FindHorseRecords(RecordKind kind, const std::function<bool(int index)>& wanted = {}) const;
   Result LoadFarDamLines();
   // Shows `visit` the pedigree block of each runner that has one; `index` counts from 0.
   Result VisitPedigrees(const std::function<void(int index, SjisView block)>& visit);
