@@ -1,5 +1,6 @@
 // back-test: a quinella back-test of the three best-ranked horses over the ten years, log included, against SQLite
-// merely fetching the rows that an analysis of those races reads.
+// merely fetching the rows that an analysis of those races reads. The log of the last run stays beside the bench's
+// folder as back-test-001.txt and so on, one file a part.
 #include <cstdio>
 #include <stdexcept>
 
@@ -47,7 +48,9 @@ Figures MeasureBackTest(Decade& decade) {
     Require(simulation.MakeRaceList(plan) && simulation.RunSimulation(plan), "the run did not end");
     for (const QString& file : simulation.LogFiles()) {
       logBytes = QFile(file).size();
-      QFile::remove(file);
+      const QString kept = decade.KeptFile("back-test" + file.right(8));
+      QFile::remove(kept);
+      Require(QFile::rename(file, kept), "the log could not be kept");
     }
   };
   Work theirs;

@@ -41,6 +41,8 @@ Decade::Decade(const QString& folder) : folder_(folder) {
 
 standin::LinkFolder Decade::Feed() const { return standin::LinkFolder(CentralLinkOf(folder_ + "/years")); }
 
+QString Decade::KeptFile(const QString& name) const { return QFileInfo(folder_).path() + '/' + name; }
+
 void Decade::Serve(const QString& feed, const QString& programFolder) const {
   Link(CentralLinkOf(folder_ + '/' + feed), CentralLinkOf(programFolder));
 }

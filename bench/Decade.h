@@ -28,6 +28,9 @@ class Decade {
   std::unique_ptr<Peer> EmptyPeer(const QString& name) const;
   // The feed of the ten years.
   standin::LinkFolder Feed() const;
+  // A file of that name beside the folder that the bench was given, which outlives the run, so that what a case
+  // wrote can be compared with what another build of it writes.
+  QString KeptFile(const QString& name) const;
 
   // One of each that holds the ten years, filled on first use. Cases share them, and leave their records as they are
   // but for the odds added below.

@@ -1,5 +1,7 @@
 #include "sorvane/betting/ClassBakenSimulation.h"
 
+#include <algorithm>
+
 #include <QScopeGuard>
 
 #include "platform/Clock.h"
@@ -17,6 +19,7 @@
 #include "sorvane/foundation/RacingRules.h"
 #include "sorvane/race/ClassHaito.h"
 #include "sorvane/race/ClassRace.h"
+#include "sorvane/race/Combinations.h"
 #include "sorvane/race/ConditionLists.h"
 
 namespace sorvane {
@@ -24,6 +27,8 @@ namespace {
 
 // A log is saved and begun again past this many lines, so that a long run keeps about this many in memory.
 constexpr int MaxLogLines = 1'000'000;
+
+constexpr NumberSet AllWaku{1, 2, 3, 4, 5, 6, 7, 8};
 
 Sjis DateBytes(QDate date) { return Sjis::FromText(date.toString("yyyyMMdd")); }
 
@@ -113,14 +118,6 @@ TBakenSimulation::TBakenSimulation(Services services, const ReferenceTables& tab
 
 TBakenSimulation::~TBakenSimulation() = default;
 
-bool TBakenSimulation::UsesWinOdds(const _SimulationJokenRec& joken) {
-  const auto given = [](const TextRange& range) { return !range.from.isEmpty() || !range.to.isEmpty(); };
-  return std::ranges::any_of(joken.NinkiOdds, given) ||
-         std::ranges::any_of(joken.Umas, [&](const _SimulationJokenRec::Uma& uma) {
-           return given(uma.TanshoNinki) || given(uma.TanshoOdds);
-         });
-}
-
 bool TBakenSimulation::IsNinkiInRange(int ninki, const TextRange& range) {
   if (range.from.isEmpty() && range.to.isEmpty()) return true;
   return ninki != 0 && ToInt(range.from, 1) <= ninki && ninki <= ToInt(range.to, 18);
@@ -167,11 +164,14 @@ bool TBakenSimulation::RunSimulation(const SimulationPlan& plan) {
   totals_.reset();
   monitor_.SetMax(static_cast<int>(raceList_.size()));
   blendLines_ = Sjis::FromText(services_.config.BlendRatioText());
-  usesWinOdds_ = UsesWinOdds(plan.joken);
   // A horse, its pedigree and its past runs come up again in each of its later races; the store stays as it is while
   // the run lasts.
-  race_->RememberHorses(true);
-  const auto forget = qScopeGuard([this] { race_->RememberHorses(false); });
+  horses_.Clear();
+  race_->ReadHorsesThrough(&horses_);
+  const auto forget = qScopeGuard([this] {
+    race_->ReadHorsesThrough(nullptr);
+    horses_.Clear();
+  });
 
   for (const IndexLine& line : raceList_) {
     monitor_.StepBy(1);
@@ -216,10 +216,10 @@ bool TBakenSimulation::RunRace(const SimulationPlan& plan, const IndexLine& line
   // The rules rank by the indices and the log shows them; the past runs' texts are for the race card.
   race_->AnalyzeRunners(TRace::Analysis::Indices);
   WriteRaceLog();
+  // The win odds come last whatever the conditions: they tell, as on the race card, which bet types were sold.
   const Kakeshiki type = plan.checked.type;
   if (race_->LoadOddsOfType(type) == Result::Failure) return false;
-  if (type != Kakeshiki::Tansho && usesWinOdds_ && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure)
-    return false;
+  if (type != Kakeshiki::Tansho && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure) return false;
   if (!CheckNinkiOdds(plan)) return true;
   ++passedRaces_;
 
@@ -307,65 +307,22 @@ Result TBakenSimulation::MakeKaime(const SimulationPlan& plan) {
   const OddsCondition oddsJoken{ParseReal(plan.joken.Odds.from), ParseReal(plan.joken.Odds.to), plan.joken.OddsRange};
   const bool oddsJokenSet = !plan.joken.Odds.from.isEmpty() || (!plan.joken.Odds.to.isEmpty() && plan.joken.OddsRange);
 
+  if (std::ranges::find(AllKakeshiki, type) == AllKakeshiki.end()) return Result::Failure;
+  // Brackets are taken by whether they run, which the check of each combination tells.
+  const Bet bet{type, Hoshiki::Formation, type == Kakeshiki::Wakuren ? Legs{AllWaku, AllWaku} : taishoba_};
   Result result = Result::Ok;
   Kumiban checking;
-  const auto take = [&](const Kumiban& kumiban) {
-    checking = kumiban;
-    if (result != Result::Ok || !race_->IsKaimeValid(type, kumiban)) return;
-    const int odds = race_->OddsCell(type, kumiban).odds;
-    if (oddsJokenSet && !oddsJoken.IsTenthsInRange(odds)) return;
-    result = tempKaime_.AddTempKaime(type, kumiban, odds, stake);
-  };
-  const NumberSet first = taishoba_[0], second = taishoba_[1], third = taishoba_[2];
-  const int n = race_->Tosu();
   try {
-    switch (type) {
-      case Kakeshiki::Tansho:
-      case Kakeshiki::Fukusho:
-        for (const int i : first) take({i});
-        break;
-      case Kakeshiki::Wakuren:
-        for (int c = 1; c <= WakuCount; ++c) {
-          for (int d = c; d <= WakuCount; ++d) {
-            const bool runs =
-                c < d ? race_->Waku(c).starters > 0 && race_->Waku(d).starters > 0 : race_->Waku(c).starters >= 2;
-            if (runs) take({c, d});
-          }
-        }
-        break;
-      case Kakeshiki::Umaren:
-      case Kakeshiki::Wide:
-        for (int a = 1; a < n; ++a) {
-          for (int b = a + 1; b <= n; ++b) {
-            if ((first.Has(a) && second.Has(b)) || (first.Has(b) && second.Has(a))) take({a, b});
-          }
-        }
-        break;
-      case Kakeshiki::Umatan:
-        for (const int i : first) {
-          for (const int j : second - NumberSet{i}) take({i, j});
-        }
-        break;
-      case Kakeshiki::Sanrenpuku:
-        for (int a = 1; a <= n; ++a) {
-          for (int b = a + 1; b <= n; ++b) {
-            for (int c = b + 1; c <= n; ++c) {
-              const auto fits = [&](int i, int j, int k) { return first.Has(i) && second.Has(j) && third.Has(k); };
-              if (fits(a, b, c) || fits(a, c, b) || fits(b, a, c) || fits(b, c, a) || fits(c, a, b) || fits(c, b, a)) {
-                take({a, b, c});
-              }
-            }
-          }
-        }
-        break;
-      case Kakeshiki::Sanrentan:
-        for (const int i : first) {
-          for (const int j : second - NumberSet{i}) {
-            for (const int k : third - NumberSet{i, j}) take({i, j, k});
-          }
-        }
-        break;
-      default: return Result::Failure;
+    // The log lists them ascending: by the first number, then by the second, then by the third.
+    std::vector<Kumiban> combinations = CombinationsOf(bet);
+    std::ranges::sort(combinations);
+    for (const Kumiban& kumiban : combinations) {
+      checking = kumiban;
+      if (!race_->IsKaimeValid(type, kumiban)) continue;
+      const int odds = race_->OddsCell(type, kumiban).odds;
+      if (oddsJokenSet && !oddsJoken.IsTenthsInRange(odds)) continue;
+      result = tempKaime_.AddTempKaime(type, kumiban, odds, stake);
+      if (result != Result::Ok) break;
     }
   } catch (const std::exception& error) {
     LogKaimeError(type, checking, error);

@@ -15,6 +15,7 @@
 #include "sorvane/foundation/Record.h"
 #include "sorvane/foundation/Services.h"
 #include "sorvane/foundation/Settings.h"
+#include "sorvane/race/HorseMemory.h"
 
 namespace sorvane {
 
@@ -85,8 +86,6 @@ class TBakenSimulation {
  private:
   bool RunRace(const SimulationPlan& plan, const IndexLine& line);
   bool CheckNinkiOdds(const SimulationPlan& plan) const;
-  // Whether the conditions look at the win odds or popularity, which a run of another bet type then loads as well.
-  static bool UsesWinOdds(const _SimulationJokenRec& joken);
   void SelectTaishoba(const SimulationPlan& plan);
   Result MakeKaime(const SimulationPlan& plan);
   Result DecideKaime();
@@ -105,6 +104,7 @@ class TBakenSimulation {
   const ReferenceTables& tables_;
   ProgressMonitor& monitor_;
   std::unique_ptr<TRace> race_;
+  HorseMemory horses_{true};  // what the run has learnt of the horses that it met
   TTempKaime tempKaime_;
   TTohyoKaime tohyoKaime_;
   std::vector<IndexLine> raceList_;
@@ -118,8 +118,7 @@ class TBakenSimulation {
   std::optional<Yen> maxShushi_, minShushi_, maxRuikei_, minRuikei_;
   int passedRaces_ = 0;
 
-  Sjis blendLines_;           // the blend's weights, as each block of the log shows them
-  bool usesWinOdds_ = false;  // of the run in hand
+  Sjis blendLines_;  // the blend's weights, as each block of the log shows them
   Sjis log_;
   int logLines_ = 0;
   int logPart_ = 1;

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include <QScopeGuard>
-
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Format.h"
 
@@ -61,17 +59,21 @@ void TRace::CalcWakuTables() {
 }
 
 void TRace::AnalyzeRunners(Analysis analysis) {
-  const bool remembering = remembersHorses_ && analysis == Analysis::Indices;
-  for (int index = 0; index < Tosu(); ++index) {
-    knownRunners_[index] = remembering ? &KnownHorseOf(members_[index].horseId) : nullptr;
-  }
-  const auto forget = qScopeGuard([this] { knownRunners_.fill(nullptr); });
+  // A back-test's memory keeps of a past run no more than the indices need.
+  RecallRunners(sharedMemory_ && analysis == Analysis::Indices ? *sharedMemory_ : ownMemory_);
   // Each has reported its own failure, and the indices make do with what there is.
-  static_cast<void>(LoadKyosobaInfoFromText());
+  static_cast<void>(ReadHorseRecords());
   static_cast<void>(LoadKettoInfo());
-  static_cast<void>(LoadKettoInbreedInfo());
-  static_cast<void>(LoadKakoInfo(analysis));
+  static_cast<void>(ReadInbreeding());
+  static_cast<void>(ReadPastRuns(analysis));
   CalcShisu();
+}
+
+void TRace::RecallRunners(HorseMemory& memory) {
+  memory_ = &memory;
+  std::array<SjisView, MaxRunners> horseIds;
+  std::ranges::transform(Runners(), horseIds.begin(), &_MemberInfo::horseId);
+  memory.Recall(std::span(horseIds).first(Tosu()), std::span(knownRunners_).first(Tosu()));
 }
 
 void TRace::LogOutOfRange(const char* source, const char* what, const QString& number) const {

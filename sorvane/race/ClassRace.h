@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "sorvane/foundation/Services.h"
 #include "sorvane/race/ClassInbreed.h"
 #include "sorvane/race/FactorTable.h"
+#include "sorvane/race/HorseMemory.h"
 #include "sorvane/race/OddsTable.h"
 #include "sorvane/race/RaceKey.h"
 #include "sorvane/race/RaceRows.h"
@@ -47,6 +47,9 @@ class TRace {
   };
 
   TRace(Services services, const ReferenceTables& tables);
+  // It reads through a memory of its own.
+  TRace(const TRace&) = delete;
+  TRace& operator=(const TRace&) = delete;
 
   // Turning to a race. Nothing of the race before stays, and it is cheap enough to do for every race of the store.
 
@@ -95,7 +98,7 @@ class TRace {
   // The inbreeding of every runner; one without a pedigree record has none.
   Result LoadKettoInbreedInfo();
   // Every runner's past runs with their speed figures. The missing race file is treated as by LoadRaceInfoFromText.
-  Result LoadKakoInfo() { return LoadKakoInfo(Analysis::Card); }
+  Result LoadKakoInfo();
   // The day's flash files, unless the race record has results already: weather and going; scratches, body weights
   // and changes of jockey.
   Result LoadSokuhoRace();
@@ -103,11 +106,10 @@ class TRace {
 
   // Everything that follows from the entries and flash files: horses, pedigrees, inbreeding, past runs, CalcShisu.
   void AnalyzeRunners(Analysis analysis = Analysis::Card);
-  // While on, AnalyzeRunners(Analysis::Indices) keeps the list of each horse's runs, the speed figure of each past run
-  // that it reads, the course of its race, and the ancestors and inbreeding of each horse, across races, and meets them
-  // again without reading: for a back-test, over a store that does not change while it runs. Turning it off forgets
-  // them. The indices and the day log are the same either way.
-  void RememberHorses(bool on);
+  // While set, AnalyzeRunners(Analysis::Indices) learns of the runners' horses in `memory`, which a back-test owns and
+  // which must outlive its use, and meets there what it learnt in earlier races; nullptr turns back to the model's own
+  // memory, which holds one race. The indices and the day log are the same either way.
+  void ReadHorsesThrough(HorseMemory* memory) { sharedMemory_ = memory; }
   // All of the race as the race card shows it: header, entries, the day's flash files, AnalyzeRunners and the odds.
   // Each loader reports its own failure, and the model keeps whatever was loaded.
   void LoadWholeRace();
@@ -180,8 +182,8 @@ class TRace {
   void SetRaceInfo(SjisView record);
   Result LoadEntries(Undrawn undrawn);
   bool SetEntry(int umaban, SjisView record);
-  // The UM or SK record of each runner.
-  std::vector<Record> FindHorseRecords(RecordKind kind) const;
+  // The UM or SK record of each runner, or of those whose index `wanted` takes; the others' stay empty.
+  std::vector<Record> FindHorseRecords(RecordKind kind, const std::function<bool(int index)>& wanted = {}) const;
   Result LoadFarDamLines();
   // Shows `visit` the pedigree block of each runner that has one; `index` counts from 0.
   Result VisitPedigrees(const std::function<void(int index, SjisView block)>& visit);
@@ -192,11 +194,14 @@ class TRace {
   void ApplyBodyWeights();
   void ApplyJockeyChanges();
 
-  Result LoadKakoInfo(Analysis analysis);
-  struct KnownHorse;
-  // With `known`, what was learnt of the horse is used and added to.
+  // Turns the memory to the runners of the race in hand; the readers below learn in it.
+  void RecallRunners(HorseMemory& memory);
+  Result ReadHorseRecords();
+  Result ReadInbreeding();
+  Result ReadPastRuns(Analysis analysis);
+  // What is known of the horse is used and added to.
   void LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs,
-                    KnownHorse* known);
+                    HorseMemory::Horse& known);
   void AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs);
   // The speed figure: by how many tenths of a second the run beat its course's reference time.
   Shisu CalcRunShisu(SjisView race, SjisView entry);
@@ -231,38 +236,12 @@ class TRace {
   char oddsKubun_ = 0;
   std::vector<_KaimeInfo> kaime_;
 
-  // What a past run gave.
-  struct KnownRun {
-    bool counts = false;  // it has a final result and its race is in the store
-    Shisu shisu;
-  };
-  // A horse's run as its line in the index of entries tells it, and, once it is read, what it gave.
-  struct RunLine {
-    IndexLine line;
-    std::optional<KnownRun> outcome;
-  };
-  // The ancestors that a runner takes from its horse record.
-  struct HorseAncestors {
-    std::array<Ancestor, 3> sireLine;
-    Ancestor dam;
-    std::array<Ancestor, 2> damLine;
-  };
-  // What a back-test has learnt of a horse: its runs, in the index's order, its inbred ancestors and those of its
-  // horse record.
-  struct KnownHorse {
-    std::optional<std::vector<RunLine>> runs;
-    std::optional<std::vector<_CIInfo>> inbreeding;
-    std::optional<HorseAncestors> ancestors;
-  };
-  KnownHorse& KnownHorseOf(SjisView horseId);
-  // While AnalyzeRunners(Analysis::Indices) remembers: what is known of each runner, looked up once a race.
-  std::array<KnownHorse*, MaxRunners> knownRunners_{};
-  bool remembersHorses_ = false;
-  // By horse ID.
-  std::unordered_map<Sjis, KnownHorse, SjisHash, std::equal_to<>> knownHorses_;
-  // The course of each past run's race that was read, by race key.
-  std::unordered_map<Sjis, InlineSjis<KijunLine::Course.length>, SjisHash, std::equal_to<>> knownCourses_;
-  std::vector<RunLine*> runsBefore_;  // of LoadPastRuns
+  HorseMemory ownMemory_{false};
+  HorseMemory* sharedMemory_ = nullptr;
+  HorseMemory* memory_ = &ownMemory_;  // the one that the race in hand is read through
+  // What is known of each runner's horse, looked up once a race.
+  std::array<HorseMemory::Horse*, MaxRunners> knownRunners_{};
+  std::vector<HorseMemory::RunLine*> runsBefore_;  // of LoadPastRuns
   std::vector<IndexLine> unreadRuns_;
 
   // The courses and run times for which the day log has been told that there is no speed figure.

@@ -63,8 +63,8 @@ QString MissingRaceText(SjisView entry) {
 }
 
 // The key of a race's course among the reference times.
-InlineSjis<KijunLine::Course.length> CourseOfRun(SjisView race) {
-  InlineSjis<KijunLine::Course.length> course(race[RA::JoCode]);
+HorseMemory::Course CourseOfRun(SjisView race) {
+  HorseMemory::Course course(race[RA::JoCode]);
   course += race[RA::TrackCode];
   course += race[RA::Kyori];
   return course;
@@ -72,14 +72,19 @@ InlineSjis<KijunLine::Course.length> CourseOfRun(SjisView race) {
 
 }  // namespace
 
-Result TRace::LoadKakoInfo(Analysis analysis) {
+Result TRace::LoadKakoInfo() {
+  RecallRunners(ownMemory_);
+  return ReadPastRuns(Analysis::Card);
+}
+
+Result TRace::ReadPastRuns(Analysis analysis) {
   for (auto& runs : pastRuns_) runs.clear();
   int umaban = 1;
   try {
     if (!CheckRaceFile()) return Result::NoData;
     const Sjis raceDate = DateKey(key_.date);
     for (; umaban <= Tosu(); ++umaban)
-      LoadPastRuns(Member(umaban).horseId, raceDate, analysis, pastRuns_[umaban - 1], knownRunners_[umaban - 1]);
+      LoadPastRuns(Member(umaban).horseId, raceDate, analysis, pastRuns_[umaban - 1], *knownRunners_[umaban - 1]);
     return Result::Ok;
   } catch (const std::exception& error) {
     const QString run = Format("\r\n馬番 = %d\r\n%d前走", umaban, PastRuns(umaban).size());
@@ -89,51 +94,44 @@ Result TRace::LoadKakoInfo(Analysis analysis) {
 }
 
 void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis, std::vector<_SeisekiCell>& runs,
-                         KnownHorse* known) {
+                         HorseMemory::Horse& known) {
   if (horseId.empty()) return;
   const std::size_t wanted = analysis == Analysis::Card ? MaxPastRuns : TimeShisuRuns;
   // A known horse's runs are listed once, and what each run gave is kept beside its line.
-  const auto list = [&] {
+  if (!known.runs) {
     const std::vector<IndexLine> lines = services_.store.ListIndex(RecordKind::SE, horseId);
-    std::vector<RunLine> listed;
-    listed.reserve(lines.size());
-    for (const IndexLine& line : lines) listed.push_back({line, std::nullopt});
-    return listed;
-  };
-  std::vector<RunLine> listed;
-  if (!known) listed = list();
-  std::vector<RunLine>& lines = !known ? listed : known->runs ? *known->runs : known->runs.emplace(list());
+    known.runs.emplace().reserve(lines.size());
+    for (const IndexLine& line : lines) known.runs->push_back({line, std::nullopt});
+  }
+  std::vector<HorseMemory::RunLine>& lines = *known.runs;
   // The runs before the race, the most recent first; the index lists a horse's runs by date.
   runsBefore_.clear();
   const auto end =
-      std::ranges::partition_point(lines, [&](const RunLine& run) { return run.line[SELine::Date] < raceDate; });
+      std::ranges::partition_point(lines, [&](const auto& run) { return run.line[SELine::Date] < raceDate; });
   for (auto run = end; run != lines.begin();) runsBefore_.push_back(&*--run);
 
   // A round reads the runs that are still wanted and the one that ends the search; there is a second round only when
   // some of them did not count. Runs whose outcome is known are not read again.
-  for (std::span<RunLine* const> rest(runsBefore_); !rest.empty();) {
+  for (std::span<HorseMemory::RunLine* const> rest(runsBefore_); !rest.empty();) {
     const auto round = rest.first(std::min(rest.size(), wanted + 1 - runs.size()));
     rest = rest.subspan(round.size());
     // The entries of the runs not yet read, and the races of those whose course is not known.
     unreadRuns_.clear();
-    std::array<const InlineSjis<KijunLine::Course.length>*, MaxPastRuns + 1> courses{};
+    std::array<const HorseMemory::Course*, MaxPastRuns + 1> courses{};
     std::array<SjisView, MaxPastRuns + 1> raceKeys;
     std::size_t unknownRaces = 0;
-    for (const RunLine* run : round) {
+    for (const HorseMemory::RunLine* run : round) {
       if (run->outcome) continue;
       const SjisView raceKey = run->line[SELine::RaceKey];
-      if (known) {
-        if (const auto found = knownCourses_.find(raceKey); found != knownCourses_.end()) {
-          courses[unreadRuns_.size()] = &found->second;
-        }
-      }
+      // The card shows a past run's race, of which the indices need only the course.
+      if (analysis == Analysis::Indices) courses[unreadRuns_.size()] = memory_->CourseOf(raceKey);
       if (!courses[unreadRuns_.size()]) raceKeys[unknownRaces++] = raceKey;
       unreadRuns_.push_back(run->line);
     }
     const std::vector<Record> races = services_.store.FindEach(RecordKind::RA, std::span(raceKeys).first(unknownRaces));
     const std::vector<Record> entries = services_.store.ReadEach(unreadRuns_);
     std::size_t read = 0, raceRead = 0;
-    for (RunLine* run : round) {
+    for (HorseMemory::RunLine* run : round) {
       if (run->outcome) {
         if (!run->outcome->counts) continue;
         if (runs.size() == wanted) return;
@@ -144,7 +142,7 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
       const Record& entry = entries[read++];
       const Record* race = course ? nullptr : &races[raceRead++];
       if (!IsFinished(entry)) {
-        run->outcome = KnownRun{};
+        run->outcome = HorseMemory::KnownRun{};
         continue;
       }
       // A missing race is not remembered, so that the day log tells of it each time, as without remembering.
@@ -154,26 +152,14 @@ void TRace::LoadPastRuns(SjisView horseId, SjisView raceDate, Analysis analysis,
         return;
       } else if (course) {
         runs.emplace_back().shisu = CalcRunShisu(*course, entry);
-        run->outcome = KnownRun{true, runs.back().shisu};
+        run->outcome = HorseMemory::KnownRun{true, runs.back().shisu};
       } else {
         AppendPastRun(*race, entry, analysis, runs);
-        run->outcome = KnownRun{true, runs.back().shisu};
-        if (known) knownCourses_.emplace(run->line[SELine::RaceKey], CourseOfRun(*race));
+        run->outcome = HorseMemory::KnownRun{true, runs.back().shisu};
+        if (analysis == Analysis::Indices) memory_->NoteCourse(run->line[SELine::RaceKey], CourseOfRun(*race));
       }
     }
   }
-}
-
-TRace::KnownHorse& TRace::KnownHorseOf(SjisView horseId) {
-  const auto found = knownHorses_.find(horseId);
-  return found != knownHorses_.end() ? found->second : knownHorses_.emplace(horseId, KnownHorse()).first->second;
-}
-
-void TRace::RememberHorses(bool on) {
-  remembersHorses_ = on;
-  if (on) return;
-  knownHorses_ = {};
-  knownCourses_ = {};
 }
 
 void TRace::AppendPastRun(SjisView race, SjisView entry, Analysis analysis, std::vector<_SeisekiCell>& runs) {

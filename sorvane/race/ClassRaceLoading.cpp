@@ -180,31 +180,26 @@ bool TRace::CheckUmaban(const char* source, int umaban) const {
   return false;
 }
 
-Result TRace::LoadKyosobaInfoFromText() try {
+Result TRace::LoadKyosobaInfoFromText() {
+  RecallRunners(ownMemory_);
+  return ReadHorseRecords();
+}
+
+Result TRace::ReadHorseRecords() try {
   // A known horse's record is read once.
-  std::array<SjisView, MaxRunners> unreadIds;
-  std::array<int, MaxRunners> unread;
-  int count = 0;
+  const std::vector<Record> records = FindHorseRecords(
+      RecordKind::UM, [&](int index) { return !members_[index].horseId.empty() && !knownRunners_[index]->ancestors; });
   for (int i = 0; i < Tosu(); ++i) {
     _MemberInfo& member = members_[i];
     if (member.horseId.empty()) continue;
-    if (const KnownHorse* known = knownRunners_[i]; known && known->ancestors) {
-      member.sireLine = known->ancestors->sireLine;
-      member.dam = known->ancestors->dam;
-      std::ranges::copy(known->ancestors->damLine, member.damLine.begin());
-      continue;
-    }
-    unreadIds[count] = member.horseId;
-    unread[count++] = i;
-  }
-  const std::vector<Record> records = services_.store.FindEach(RecordKind::UM, std::span(unreadIds).first(count));
-  for (int k = 0; k < count; ++k) {
-    _MemberInfo& member = members_[unread[k]];
-    if (const Record& record = records[k]) {
-      ReadHorse(record, member);
-      if (KnownHorse* known = knownRunners_[unread[k]]) {
-        known->ancestors = {member.sireLine, member.dam, {member.damLine[0], member.damLine[1]}};
-      }
+    std::optional<HorseMemory::Ancestors>& known = knownRunners_[i]->ancestors;
+    if (known) {
+      member.sireLine = known->sireLine;
+      member.dam = known->dam;
+      std::ranges::copy(known->damLine, member.damLine.begin());
+    } else if (records[i]) {
+      ReadHorse(records[i], member);
+      known = {member.sireLine, member.dam, {member.damLine[0], member.damLine[1]}};
     } else if (services_.store.HasData(RecordKind::UM)) {
       services_.log.AddTagged("LoadKyosobaInfoFromText", "競走馬該当レコード無し:" + member.horseId.ToText());
     } else {
@@ -233,30 +228,26 @@ Result TRace::LoadFarDamLines() {
   });
 }
 
-Result TRace::LoadKettoInbreedInfo() try {
+Result TRace::LoadKettoInbreedInfo() {
+  RecallRunners(ownMemory_);
+  return ReadInbreeding();
+}
+
+Result TRace::ReadInbreeding() try {
   for (TInbreed& inbreed : inbreed_) inbreed.Clear();
   // A known horse's pedigree is read once.
-  std::array<SjisView, MaxRunners> unknownIds;
-  std::array<int, MaxRunners> unknownIndices;
-  std::array<KnownHorse*, MaxRunners> unknownHorses;
-  int unknown = 0;
+  const std::vector<Record> records =
+      FindHorseRecords(RecordKind::SK, [&](int index) { return !knownRunners_[index]->inbreeding; });
   for (int index = 0; index < Tosu(); ++index) {
-    const SjisView horseId = members_[index].horseId;
-    KnownHorse* known = knownRunners_[index];
-    if (known && known->inbreeding) {
-      inbreed_[index].Assign(*known->inbreeding);
-    } else {
-      unknownIds[unknown] = horseId;
-      unknownHorses[unknown] = known;
-      unknownIndices[unknown++] = index;
+    TInbreed& inbreed = inbreed_[index];
+    std::optional<std::vector<_CIInfo>>& known = knownRunners_[index]->inbreeding;
+    if (known) {
+      inbreed.Assign(*known);
+      continue;
     }
-  }
-  const std::vector<Record> records = services_.store.FindEach(RecordKind::SK, std::span(unknownIds).first(unknown));
-  for (int i = 0; i < unknown; ++i) {
-    TInbreed& inbreed = inbreed_[unknownIndices[i]];
-    if (records[i]) inbreed.Analyze(records[i][StoredSK::Pedigree]);
+    if (records[index]) inbreed.Analyze(records[index][StoredSK::Pedigree]);
     const auto entries = inbreed.Entries();
-    if (unknownHorses[i]) unknownHorses[i]->inbreeding.emplace(entries.begin(), entries.end());
+    known.emplace(entries.begin(), entries.end());
   }
   return Result::Ok;
 } catch (const std::exception& error) {
@@ -275,10 +266,19 @@ Result TRace::VisitPedigrees(const std::function<void(int index, SjisView block)
   return Result::Failure;
 }
 
-std::vector<Record> TRace::FindHorseRecords(RecordKind kind) const {
+std::vector<Record> TRace::FindHorseRecords(RecordKind kind, const std::function<bool(int index)>& wanted) const {
   std::array<SjisView, MaxRunners> horseIds;
-  std::ranges::transform(Runners(), horseIds.begin(), &_MemberInfo::horseId);
-  return services_.store.FindEach(kind, std::span(horseIds).first(Tosu()));
+  std::array<int, MaxRunners> indices;
+  int count = 0;
+  for (int index = 0; index < Tosu(); ++index) {
+    if (wanted && !wanted(index)) continue;
+    horseIds[count] = members_[index].horseId;
+    indices[count++] = index;
+  }
+  std::vector<Record> found = services_.store.FindEach(kind, std::span(horseIds).first(count));
+  std::vector<Record> records(Tosu());
+  for (int k = 0; k < count; ++k) records[indices[k]] = std::move(found[k]);
+  return records;
 }
 
 void TRace::LogException(const char* operation, const std::exception& error, const QString& more) const {

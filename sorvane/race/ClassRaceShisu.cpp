@@ -119,6 +119,9 @@ std::optional<BlendWeights> BlendWeightsOf(const TConfig& config) {
   return weights;
 }
 
+// A runner without an overall index is ranked by this value, so that the starters are ranked from 1 without a gap.
+constexpr double SogoEmptyValue = 0;
+
 std::array<int, MaxRunners> RankRunners(std::span<const _MemberInfo> runners, ShisuKind kind, double emptyValue) {
   std::array<Contender, MaxRunners> field;
   std::ranges::transform(runners, field.begin(), [&](const _MemberInfo& member) {
@@ -169,19 +172,20 @@ void TRace::CalcShisu() {
 }
 
 void TRace::SetMarks(ShisuKind kind) {
-  const auto ranks = RankRunners(Runners(), kind, NoValue);
+  // The overall rank is the one that the back-test's rules go by, so the card shows it for every starter.
+  const bool sogo = kind == ShisuKind::Sogo;
+  const auto ranks = RankRunners(Runners(), kind, sogo ? SogoEmptyValue : NoValue);
   const int starters = GetSyussoTosu();
   for (int i = 0; i < Tosu(); ++i) {
     RankedShisu& shisu = members_[i].ShisuOf(kind);
-    if (shisu.value.empty() && !members_[i].IsScratched()) continue;
+    if (!sogo && shisu.value.empty() && !members_[i].IsScratched()) continue;
     shisu.rank = ranks[i];
     shisu.mark = MarkOfRank(ranks[i], starters);
   }
 }
 
 void TRace::RankBySogoShisu() {
-  // A runner without an index comes after all that have one, also after negative ones, as on the card.
-  const auto ranks = RankRunners(Runners(), ShisuKind::Sogo, NoValue);
+  const auto ranks = RankRunners(Runners(), ShisuKind::Sogo, SogoEmptyValue);
   for (int i = 0; i < Tosu(); ++i) members_[i].sogoRank = ranks[i];
 }
 

@@ -157,7 +157,7 @@ struct _MemberInfo {
   int ninki = 0;
 
   std::array<RankedShisu, AllShisuKinds.size()> shisu;
-  int sogoRank = NoRank;  // by the overall index, an empty one coming last
+  int sogoRank = NoRank;  // by the overall index, an empty one counting as 0
 
   bool IsScratched() const { return didNotStart != 0; }
   const RankedShisu& ShisuOf(ShisuKind kind) const { return shisu[static_cast<int>(kind)]; }

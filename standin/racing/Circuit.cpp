@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "sorvane/foundation/RacingRules.h"
+#include "standin/racing/Irregular.h"
 #include "standin/racing/Names.h"
 #include "standin/racing/Programme.h"
 #include "standin/racing/Running.h"
@@ -92,6 +93,7 @@ RaceDay Circuit::RunDay(QDate date) {
     }
     ++slot;
   }
+  if (options_.irregular) MakeIrregular(day);
   return day;
 }
 

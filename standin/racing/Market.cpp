@@ -37,6 +37,7 @@ Market::Market(const Race& race, Moment moment)
 }
 
 bool Market::IsSold(Kakeshiki type) const {
+  if (static_cast<int>(type) == race_.unsoldType) return false;
   if (type == Kakeshiki::Wakuren) return runners_ > sorvane::WakuCount;
   return type != Kakeshiki::Wide || race_.circuit != CircuitKind::Banei;
 }

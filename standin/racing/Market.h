@@ -27,6 +27,7 @@ class Market {
   // The race must outlive the market.
   Market(const Race& race, Moment moment);
 
+  // As the rules of racing have it, unless the race leaves the bet type out of sale.
   bool IsSold(sorvane::Kakeshiki type) const;
   // Every combination, in ascending order; none when the type is not sold.
   std::vector<Quote> Quotes(sorvane::Kakeshiki type) const;

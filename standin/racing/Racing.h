@@ -27,6 +27,9 @@ struct WorldOptions {
   int mishapFactor = 1;    // multiplies scratches, falls, dead heats and changes of jockey and start time; up to 20
   QDate dailyCentralFrom;  // when set, one central venue also meets on every weekday from then on
   QDate allOddsFrom;       // when set, races from then on have O2 to O6 records besides O1
+  // Some races leave a bet type out of sale, so that there are neither odds nor payouts of it, and some race records
+  // are never sent while their runners' records are (see MakeIrregular).
+  bool irregular = false;
   // The links send what real ones do (see AwkwardRecords): deletion marks, records sent again with one creation date,
   // odds announced twice, cards after results, runners renumbered, chains of code changes (a jockey's code passing
   // through a new one to another while a second jockey takes the first one's), and every day's code changes twice.
@@ -100,6 +103,8 @@ struct Race {
   int weather = 0;
   int going = 0;                // 1 to 4; for ban'ei the moisture in tenths of a percent
   std::vector<Runner> runners;  // by horse number
+  int unsoldType = 0;           // a bet type that is not sold, beyond those that the rules of racing leave out
+  bool recordLost = false;      // its race record is never sent
 
   // Date, venue code and race number.
   Sjis Key() const;

@@ -25,7 +25,7 @@ void PutBurden(Sjis& record, sorvane::Field burden, const Race& race, const Runn
 // `goings` is the turf going followed by the dirt going; for ban'ei they hold the moisture.
 void PutGoing(Sjis& record, sorvane::Field goings, const Race& race);
 
-Sjis RaceRecord(const Race& race, Stage stage);     // RA
+Sjis RaceRecord(const Race& race, Stage stage);     // RA; nothing when the record is lost
 Sjis RunnerRecords(const Race& race, Stage stage);  // SE
 Sjis PayoutRecord(const Race& race, Stage stage);   // HR; nothing before the race is run
 // O1 to O6 by `kind`, as announced at that moment; nothing when the bet type is not sold.

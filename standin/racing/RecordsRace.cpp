@@ -119,6 +119,7 @@ void PutGaps(Sjis& record, const Runner& runner, const std::vector<const Runner*
 }  // namespace
 
 Sjis RaceRecord(const Race& race, Stage stage) {
+  if (race.recordLost) return {};
   const bool run = stage != Stage::Entered;
   const QTime start = run ? race.start : race.plannedStart;
   Sjis record = BlankRaceRecord("RA", RA::Length, race, stage);

@@ -13,6 +13,7 @@
 #include "sorvane/race/ClassRace.h"
 #include "sorvane/race/ReferenceTables.h"
 #include "standin/racing/Market.h"
+#include "tests/betting/BackTestCard.h"
 #include "tests/betting/FactorTables.h"
 #include "tests/support/world/ImportedSandbox.h"
 
@@ -273,19 +274,6 @@ TEST_F(BakenSimulationTest, AStoppedRunKeepsItsRowsAndWritesNoTotalsAndNoLog) {
   StoppingMonitor atOnce(0);
   EXPECT_FALSE(TBakenSimulation(box.services, tables, atOnce).MakeRaceList(plan));
   EXPECT_EQ(box.messenger.shown.back(), "キャンセルしました。");
-}
-
-// The line of a runner as the log must show it, from the card's figures.
-QString CardLine(const TRace& card, int umaban) {
-  const _MemberInfo& member = card.Member(umaban);
-  QString line = Format("%4d %4d", umaban, member.sogoRank);
-  for (const ShisuKind kind : AllShisuKinds) {
-    const int width = kind == ShisuKind::Sogo || kind == ShisuKind::Time ? 5 : 4;
-    const Shisu& shisu = member.ShisuOf(kind).value;
-    line += kind == ShisuKind::Sogo ? " " : "  ";
-    line += shisu.empty() ? QString(width, ' ') : Format(width == 5 ? "%5.1f" : "%4.1f", shisu.ValueOr(0));
-  }
-  return line;
 }
 
 TEST_F(BakenSimulationTest, TheLogShowsEachRaceWithTheRanksAndIndicesOfTheRaceCard) {

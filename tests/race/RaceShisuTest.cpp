@@ -110,8 +110,22 @@ TEST_F(RaceShisu, RanksAndMarksLeaveOutScratchesAndEmptyIndices) {
     const RankedShisu& sogo = race.Member(umaban).ShisuOf(ShisuKind::Sogo);
     shown.append(Format("%s%d/%d", MarkText(sogo.mark), sogo.rank, race.Member(umaban).sogoRank));
   }
-  // Without an overall index the fourth comes last, as it would on the card, where it stands below every figure.
-  EXPECT_EQ(shown, (QStringList{"○2/2", "0/0", "▲3/3", "99/5", "◎1/1"}));
+  // The fourth has no overall index and is ranked by the value 0, ahead of the scratched second, so that the ranks of
+  // the starters run from 1 to 4 on the card and for the rules alike.
+  EXPECT_EQ(shown, (QStringList{"○2/2", "0/0", "▲3/3", "4/4", "◎1/1"}));
+}
+
+TEST_F(RaceShisu, ARunnerWithoutAnOverallIndexIsRankedAboveANegativeOne) {
+  AddField(Today, 3);
+  AddPastRun(1, 7, "1370");
+  AddPastRun(3, 7, "1330");
+  SetKijun({Course + "1350"});
+  Load();
+  ASSERT_EQ(Texts(ShisuKind::Sogo), (QStringList{"-20.0", "", "20.0"}));
+  for (const auto& [umaban, rank] : {std::pair{1, 3}, {2, 2}, {3, 1}}) {
+    EXPECT_EQ(race.Member(umaban).sogoRank, rank) << umaban;
+    EXPECT_EQ(race.Member(umaban).ShisuOf(ShisuKind::Sogo).rank, rank) << umaban;
+  }
 }
 
 TEST_F(RaceShisu, RatesAddUpTo100) {

@@ -163,6 +163,43 @@ TEST(InventedRacing, PayoutsAgreeWithResultsAndOdds) {
   EXPECT_GT(refunds, 0);
 }
 
+// An irregular world runs the same races; some sell a bet type less, without odds or payouts of it, and some send no
+// race record while their runners' records come.
+TEST(InventedRacing, AnIrregularWorldLeavesBetTypesOutOfSaleAndLosesRaceRecords) {
+  standin::WorldOptions options = SmallWorld(QDate(2024, 6, 1), 20);
+  options.racesPerMeeting = 6;
+  const std::vector<Race> regular = standin::InventRaces(options, QDate(2024, 6, 1));
+  options.irregular = true;
+  const std::vector<Race> irregular = standin::InventRaces(options, QDate(2024, 6, 1));
+  ASSERT_EQ(irregular.size(), regular.size());
+  std::set<int> unsold;
+  int lost = 0;
+  const QDateTime announced(QDate(2024, 6, 1), QTime(17, 0));
+  for (std::size_t i = 0; i < irregular.size(); ++i) {
+    const Race& race = irregular[i];
+    SCOPED_TRACE(race.Key().Bytes());
+    ASSERT_EQ(race.Key(), regular[i].Key());
+    EXPECT_EQ(standin::RunnerRecords(race, Stage::Final), standin::RunnerRecords(regular[i], Stage::Final));
+    EXPECT_EQ(standin::RaceRecord(race, Stage::Final).empty(), race.recordLost);
+    lost += race.recordLost;
+    if (race.unsoldType == 0) continue;
+    const auto type = static_cast<Kakeshiki>(race.unsoldType);
+    unsold.insert(race.unsoldType);
+    const HR::PayoutBlock& payouts = HR::PayoutsOf(type);
+    EXPECT_EQ(standin::PayoutRecord(race, Stage::Final)[payouts.Slots[0]][payouts.Payout].ToInt(), 0);
+    const int kind = OddsRecord::BlockOf(type).Kind;
+    const Sjis odds = standin::OddsRecord(race, kind, Stage::Final, announced);
+    if (kind > 1) {
+      EXPECT_TRUE(odds.empty());
+    } else {
+      EXPECT_NE(odds[O1::SoldFlag[race.unsoldType - 1]], "7");
+      EXPECT_EQ(odds[O1::SoldFlag[0]], "7");
+    }
+  }
+  EXPECT_EQ(unsold, (std::set{2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_GT(lost, 0);
+}
+
 TEST(InventedRacing, RealtimeDataGiveAwayNoResultBeforeItsTime) {
   LinkedSandbox sandbox;
   sandbox.clock.now.setTime(QTime(12, 0));

@@ -86,7 +86,7 @@ RichText KisyuCell(const _MemberInfo& runner, const _RaceInfo& race) {
 RichText TrainerCell(const _MemberInfo& runner) { return SquareName(runner.trainerName); }
 
 RichText MarkCell(const RankedShisu& shisu) {
-  if (shisu.value.empty() || shisu.rank == ScratchedRank || shisu.rank == NoRank) return {};
+  if (shisu.rank == ScratchedRank || shisu.rank == NoRank) return {};
   return RichText().Add(MarkText(shisu.mark), {16, true}).NewLine().Add(QString::number(shisu.rank), Large);
 }
 

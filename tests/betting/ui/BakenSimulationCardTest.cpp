@@ -33,7 +33,7 @@ TEST_F(BakenSimulationCardTest, TheLogShowsTheRanksAndIndicesOfTheRaceCard) {
   ASSERT_TRUE(simulation.RunSimulation(plan));
   const QStringList log = ReadFile(simulation.LogFiles().value(0)).ToText().split("\r\n");
 
-  int shown = 0;
+  int shown = 0, unindexed = 0;
   for (const standin::Race& truth : Races()) {
     if (truth.date >= clock.Today()) break;
     SCOPED_TRACE(truth.Key().Bytes());
@@ -55,13 +55,18 @@ TEST_F(BakenSimulationCardTest, TheLogShowsTheRanksAndIndicesOfTheRaceCard) {
         EXPECT_EQ(cells.Text(umaban - 1, DenmaGrid::FirstShisu + kind), onCard) << umaban << " " << kind;
         shown += !logged.isEmpty();
       }
+      // Every starter has the rank that the rules go by, also one without an overall index.
       const QString mark = cells.Text(umaban - 1, DenmaGrid::FirstMark);
-      if (!mark.isEmpty()) {
+      if (!truth.runners[umaban - 1].Starts()) {
+        EXPECT_EQ(mark, "");
+      } else {
         EXPECT_TRUE(mark.endsWith(line.mid(RankColumn, 4).trimmed())) << mark.toStdString();
+        unindexed += cells.Text(umaban - 1, DenmaGrid::FirstShisu).isEmpty();
       }
     }
   }
   EXPECT_GT(shown, 0);
+  EXPECT_GT(unindexed, 0);
 }
 
 }  // namespace
