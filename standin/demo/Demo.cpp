@@ -39,6 +39,7 @@ std::vector<Race> PublishUpTo(QDate today, const QString& programFolder) {
                            .regionalVenues = 1,
                            .dailyCentralFrom = openingDay,
                            .allOddsFrom = today.addDays(-2),
+                           .irregular = true,
                            .awkward = true};
   return PublishRacing(world, QDateTime(today, QTime(13, 30)), programFolder);
 }
