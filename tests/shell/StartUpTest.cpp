@@ -137,16 +137,24 @@ TEST_F(StartUp, WithBothControlsGoneTheSetUpBeginsAgain) {
   EXPECT_EQ(config.SetupKubunJRA, SetupState::NotSetUp);
 }
 
+// The hosts refuse the connection. The day log holds the failure, in Japanese, while its box is up.
 TEST_F(StartUp, ADeadWebHostLeavesTheProgramUsable) {
   config.MakerHost = config.PartnerHost = standin::WebHost().Address();
   const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  std::string dayLogWhileShown;
+  user.onBox = [&](QMessageBox&) { dayLogWhileShown = program.DayLog(); };
   ASSERT_TRUE(program.Start());
   EXPECT_GT(RaceCount(), 0);
   program.End();
   EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
-  EXPECT_THAT(program.DayLog(),
-              HasSubstr("[DownloadKaisaiFile] 開催ファイルを取得できないため前回のファイルを使います"));
-  EXPECT_THAT(program.DayLog(), HasSubstr("基準タイムファイルダウンロード失敗リトライ3回目"));
+  EXPECT_THAT(dayLogWhileShown,
+              HasSubstr("[ReadUrl] サーバからのデータ読込に失敗しました（サーバに接続を拒否されました）：http://"));
+  const std::string dayLog = program.DayLog();
+  EXPECT_THAT(dayLog, HasSubstr("[DownloadKaisaiFile] 開催ファイルを取得できないため前回のファイルを使います（サーバに"
+                                "接続を拒否されました）"));
+  EXPECT_THAT(dayLog, HasSubstr("内容 : サーバに接続を拒否されました\r\n"));
+  EXPECT_THAT(dayLog, HasSubstr("基準タイムファイルダウンロード失敗リトライ3回目"));
+  EXPECT_THAT(dayLog, testing::Not(testing::ContainsRegex("[Cc]onnect|[Ss]erver")));
   EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
 }
 
