@@ -26,7 +26,7 @@ class CurlHandle {
     if (refusal_ == CURLE_OK) refusal_ = code;
   }
 
-  // Runs the transfer and returns why it failed, or nothing on success.
+  // Runs the transfer and returns why it failed, in Japanese words for the user, or nothing on success.
   std::optional<QString> Perform();
 
   // libcurl's code for how the last transfer ended.
@@ -34,12 +34,13 @@ class CurlHandle {
 
   // A whole-number fact about the last transfer.
   long Info(CURLINFO fact) const;
+  // Whether the last transfer got as far as a connection.
+  bool Connected() const;
 
  private:
   CURL* handle_;
   CURLcode refusal_ = CURLE_OK;
   CURLcode lastCode_ = CURLE_OK;
-  char errorText_[CURL_ERROR_SIZE] = {};
 };
 
 }  // namespace platform

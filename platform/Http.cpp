@@ -1,5 +1,8 @@
 #include "platform/Http.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QByteArray>
 
 #include "platform/CurlHandle.h"
@@ -46,10 +49,33 @@ int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return transfer.stopped ? 1 : 0;
 }
 
-HttpFailure KindOf(const Transfer& transfer, CURLcode curlCode) {
-  if (transfer.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) return HttpFailure::TooLarge;
-  if (transfer.stopped) return HttpFailure::Stopped;
-  return curlCode == CURLE_OPERATION_TIMEDOUT ? HttpFailure::TooSlow : HttpFailure::Network;
+int SecondsOf(std::chrono::milliseconds span) { return static_cast<int>((span.count() + 500) / 1000); }
+
+QString SizeText(std::size_t bytes) {
+  if (bytes >= (std::size_t{1} << 20)) return QString("%1MB").arg(bytes >> 20);
+  return bytes >= (std::size_t{1} << 10) ? QString("%1KB").arg(bytes >> 10) : QString("%1バイト").arg(bytes);
+}
+
+// Why the transfer ended without a reply. libcurl gives one code for all of its time limits; a limit that has passed
+// when the transfer ends is the one that applied, since libcurl tests the whole exchange's before the others.
+std::pair<HttpFailure, QString> FailureOf(const Transfer& transfer, const CurlHandle& curl, const QString& generic,
+                                          std::chrono::milliseconds limit, std::chrono::steady_clock::duration took) {
+  const HttpOptions& options = transfer.options;
+  if (transfer.tooLarge || curl.LastCode() == CURLE_FILESIZE_EXCEEDED) {
+    return {HttpFailure::TooLarge,
+            "サーバの応答が大きすぎるため中止しました（上限" + SizeText(options.maxReplySize) + "）"};
+  }
+  if (transfer.stopped) return {HttpFailure::Stopped, generic};
+  if (curl.LastCode() != CURLE_OPERATION_TIMEDOUT) return {HttpFailure::Network, generic};
+  if (took >= limit - std::chrono::milliseconds(50)) {
+    return {HttpFailure::TimedOut, QString("サーバの応答が%1秒以内に終わらないため中止しました").arg(SecondsOf(limit))};
+  }
+  if (!curl.Connected()) {
+    return {HttpFailure::Network,
+            QString("サーバに%1秒以内に接続できませんでした").arg(SecondsOf(options.connectTimeout))};
+  }
+  return {HttpFailure::TooSlow, QString("サーバの応答が%1秒間ほとんど進まないため中止しました")
+                                    .arg(static_cast<int>(options.stallTimeout.count()))};
 }
 
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -69,14 +95,14 @@ void SetDestination(CurlHandle& curl, const QString& url) {
   if (IsThisMachine(url)) curl.Set(CURLOPT_PROXY, "");
 }
 
-void SetOptions(CurlHandle& curl, const HttpOptions& options) {
+void SetOptions(CurlHandle& curl, const HttpOptions& options, std::chrono::milliseconds limit) {
   // Switches cookies on. Naming an empty cookie file would do so too, but libcurl 7.88 leaks the name at each reset.
   curl.Set(CURLOPT_COOKIELIST, "");
   curl.Set(CURLOPT_ACCEPT_ENCODING, "");
   // Under HTTP/2 libcurl repeats a request whose stream the server turned down.
   curl.Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl.Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
-  curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.replyTimeout.count()));
+  curl.Set(CURLOPT_TIMEOUT_MS, static_cast<long>(limit.count()));
   // Windows would otherwise refuse a certificate that names no revocation list, or whose list is out of reach.
   curl.Set(CURLOPT_SSL_OPTIONS, static_cast<long>(CURLSSLOPT_REVOKE_BEST_EFFORT));
   curl.Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplySize));
@@ -107,10 +133,20 @@ HttpReply HttpSession::PostOnce(const QString& url, const std::vector<FormField>
 
 HttpReply HttpSession::Send(Request request, const QString& url, const std::string& content) {
   HttpReply reply;
+  const auto start = std::chrono::steady_clock::now();
+  std::chrono::milliseconds limit = options_.replyTimeout;
+  if (options_.deadline) {
+    limit = std::min(limit, std::chrono::ceil<std::chrono::milliseconds>(*options_.deadline - start));
+    if (limit.count() <= 0) {
+      reply.failure = "サーバの応答を待つ時間が残っていないため中止しました";
+      reply.failureKind = HttpFailure::TimedOut;
+      return reply;
+    }
+  }
   const HeaderList headers = MakeHeaderList(options_.headers);
   curl_->Reset();
   SetDestination(*curl_, url);
-  SetOptions(*curl_, options_);
+  SetOptions(*curl_, options_, limit);
   curl_->Set(CURLOPT_HTTPHEADER, headers.get());
   Transfer transfer{reply.body, options_};
   curl_->Set(CURLOPT_WRITEFUNCTION, OnBody);
@@ -126,8 +162,8 @@ HttpReply HttpSession::Send(Request request, const QString& url, const std::stri
 
   if (const std::optional<QString> failure = curl_->Perform()) {
     reply.body.clear();
-    reply.failure = *failure;
-    reply.failureKind = KindOf(transfer, curl_->LastCode());
+    std::tie(reply.failureKind, reply.failure) =
+        FailureOf(transfer, *curl_, *failure, limit, std::chrono::steady_clock::now() - start);
   } else {
     reply.status = static_cast<int>(curl_->Info(CURLINFO_RESPONSE_CODE));
   }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct HttpOptions {
   QString caFile{};  // the authorities to trust; empty: the system's. Certificates are always checked.
   std::chrono::milliseconds connectTimeout = std::chrono::seconds(15);
   std::chrono::milliseconds replyTimeout = std::chrono::seconds(60);  // for the whole exchange
+  // The exchange is given up at this moment when that comes before replyTimeout is over: for a caller that has a
+  // given time for several exchanges together.
+  std::optional<std::chrono::steady_clock::time_point> deadline{};
   // A reply that brings less than a byte a second over this long is given up; zero: only replyTimeout holds.
   std::chrono::seconds stallTimeout{};
   // A longer body is given up as it arrives, and never held whole.
@@ -28,7 +32,14 @@ struct HttpOptions {
 };
 
 // Why no complete reply came.
-enum class HttpFailure { None, Network, TooSlow, TooLarge, Stopped };
+enum class HttpFailure {
+  None,
+  Network,   // no connection, a cut reply, a refused certificate, …
+  TooSlow,   // less than a byte a second over stallTimeout
+  TimedOut,  // the whole exchange took longer than replyTimeout allows, or went past the deadline
+  TooLarge,
+  Stopped,
+};
 
 // Name and value are bytes in the server's encoding; the session URL-encodes them.
 struct FormField {
@@ -39,7 +50,7 @@ struct FormField {
 struct HttpReply {
   int status = 0;    // 0 when no complete reply came. An error status is a reply like any other.
   std::string body;  // inflated when it came compressed; empty when the status is 0
-  QString failure;   // why the status is 0; it quotes no form field
+  QString failure;   // why the status is 0, in Japanese words for the user; it quotes no form field
   HttpFailure failureKind = HttpFailure::None;
 };
 

@@ -24,6 +24,9 @@ bool IsOnline(const QStringList& hosts);
 bool HasNetworkConnection();
 bool IsThisMachine(const QString& hostOrUrl);
 
+// Whether the system's error number of a failed connection says that the other side refused it.
+bool IsConnectionRefused(long systemError);
+
 // A file of the authorities that the system trusts; empty where libcurl finds them by itself.
 QString SystemCaFile();
 

@@ -4,6 +4,8 @@
 #include <net/if.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,6 +36,8 @@ bool HasNetworkConnection() {
   freeifaddrs(interfaces);
   return connected;
 }
+
+bool IsConnectionRefused(long systemError) { return systemError == ECONNREFUSED; }
 
 QString SystemCaFile() { return {}; }
 

@@ -31,6 +31,8 @@ std::optional<QString> ReadUserValue(const QString& name) { return ReadValueFile
 
 bool WriteUserValue(const QString& name, const QString& text) {
   if (!MakeUserFolder() || !QDir().mkpath(ValuesFolder())) return false;
+  // The folder is small, and its values are secrets: each save also takes away what a killed one left there.
+  RemoveLeftSaves(ValuesFolder());
   return ReplaceFile(ValuesFolder() + Step(name), text.toUtf8() + '\n');
 }
 

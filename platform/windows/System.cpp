@@ -26,6 +26,8 @@ bool HasNetworkConnection() {
   return InternetGetConnectedState(&kind, 0);
 }
 
+bool IsConnectionRefused(long systemError) { return systemError == WSAECONNREFUSED; }
+
 // libcurl leaves the check of a certificate to Windows, and Wine accepts any. Given a file, libcurl checks for itself.
 QString SystemCaFile() {
   const bool isWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;

@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/Secrets.h"
 #include "platform/UserValues.h"
+#include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/Messenger.h"
@@ -99,7 +100,8 @@ bool TConfig::SaveConfig() {
   platform::IniFile file(FindFile(SettingsFileName()));
   WriteSettings(*this, clock_.Now(), file);
   if (file.Save()) return true;
-  messenger_.Error(WriteError);
+  if (dayLog_) dayLog_->AddTagged("SaveConfig", "設定ファイルを保存できません（" + file.ErrorText() + "）");
+  messenger_.Error(QString(WriteError) + "\r\n" + file.ErrorText());
   return false;
 }
 

@@ -15,6 +15,7 @@ class Clock;
 namespace sorvane {
 
 class Messenger;
+class TErrorLog;
 
 // Everything that Sorvane remembers between runs, and a few facts found at start-up. Members change freely; nothing
 // reaches the file before SaveConfig.
@@ -27,8 +28,11 @@ class TConfig : public Settings {
   // Reads the settings file, which may be missing, and the IPAT accounts. A failure shows an error box and leaves
   // defaults. An upload password that was typed into the file is protected there and then.
   void LoadConfig();
-  // Writes all settings in one step. A failure shows an error box, gives false and leaves the old file.
+  // Writes all settings in one step. A failure shows an error box that says why, gives false and leaves the old file;
+  // once a day log is given, the failure is in it before the box is up.
   bool SaveConfig();
+  // The day log is made after the settings, since it needs them. It must outlive every later save.
+  void SetDayLog(TErrorLog* log) { dayLog_ = log; }
   // What was wrong with the file when it was read, for the day log; empty when nothing was.
   const QString& LoadProblem() const { return loadProblem_; }
   // The settings file, sorvane.ini in the program folder.
@@ -96,6 +100,7 @@ class TConfig : public Settings {
 
   const platform::Clock& clock_;
   Messenger& messenger_;
+  TErrorLog* dayLog_ = nullptr;
   QString loadProblem_;
   std::array<QString, 4> lastIpatAccount_;
 };

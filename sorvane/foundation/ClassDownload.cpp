@@ -3,8 +3,6 @@
 #include "platform/Http.h"
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Files.h"
-#include "sorvane/foundation/Format.h"
-#include "sorvane/foundation/Messenger.h"
 #include "sorvane/foundation/Monitor.h"
 
 namespace sorvane {
@@ -18,26 +16,22 @@ Result ResultOf(const platform::HttpReply& reply) {
 platform::HttpOptions OptionsOf(platform::HttpOptions options, Monitor* monitor, std::size_t maxBytes) {
   options.stallTimeout = DownloadStallTimeout;
   options.maxReplySize = maxBytes;
-  if (monitor) options.shouldStop = [monitor] { return monitor->ShouldStop(); };
+  if (monitor) {
+    options.shouldStop = [monitor] { return monitor->ShouldStop(); };
+    options.deadline = monitor->WaitDeadline();
+  }
   return options;
 }
 
-QString Describe(const platform::HttpReply& reply, std::size_t maxBytes) {
-  if (reply.status != 0) return QString("HTTP %1").arg(reply.status);
-  if (reply.failureKind == platform::HttpFailure::TooSlow) return DescribeTooSlow();
-  if (reply.failureKind == platform::HttpFailure::TooLarge) return DescribeTooLarge(maxBytes);
-  return reply.failure;
+QString Describe(const platform::HttpReply& reply) {
+  return reply.status != 0 ? QString("HTTP %1").arg(reply.status) : reply.failure;
+}
+
+bool IsTooSlow(const platform::HttpReply& reply) {
+  return reply.failureKind == platform::HttpFailure::TooSlow || reply.failureKind == platform::HttpFailure::TimedOut;
 }
 
 }  // namespace
-
-QString DescribeTooSlow() {
-  return Format("サーバの応答が%d秒間ほとんど進まないため中止しました", static_cast<int>(DownloadStallTimeout.count()));
-}
-
-QString DescribeTooLarge(std::size_t maxBytes) {
-  return Format("サーバの応答が大きすぎるため中止しました（上限%dMB）", static_cast<int>(maxBytes >> 20));
-}
 
 Result TDownload::Get(const QString& url, const QString& path, const FileDemand& demand) {
   lastFailure_ = DownloadFailure::None;
@@ -53,8 +47,7 @@ Result TDownload::Get(const QString& url, const QString& path, const FileDemand&
   const platform::HttpReply reply = session.Get(url);
   const Result result = ResultOf(reply);
   if (result == Result::Failure) {
-    const bool slow = reply.failureKind == platform::HttpFailure::TooSlow;
-    return fail(slow ? DownloadFailure::TooSlow : DownloadFailure::Other, Describe(reply, demand.maxBytes));
+    return fail(IsTooSlow(reply) ? DownloadFailure::TooSlow : DownloadFailure::Other, Describe(reply));
   }
   if (result == Result::Unauthorized) {
     lastFailure_ = DownloadFailure::Other;
@@ -79,8 +72,10 @@ Result THttpEx::Get(const QString& url, Sjis& body, std::size_t maxBytes, QStrin
       OptionsOf({.headers = {"Cache-Control: no-cache", "Pragma: no-cache"}}, monitor_, maxBytes));
   platform::HttpReply reply = session.Get(url);
   if (const Result result = ResultOf(reply); result != Result::Ok) {
-    if (failure) *failure = Describe(reply, maxBytes);
-    messenger_.Warn("サーバからのデータ読込に失敗しました");
+    const QString reason = Describe(reply);
+    if (failure) *failure = reason;
+    log_.TellFailure("ReadUrl", "サーバからのデータ読込に失敗しました（" + reason + "）：" + url,
+                     "サーバからのデータ読込に失敗しました");
     return result;
   }
   body = Sjis::FromBytes(std::move(reply.body));

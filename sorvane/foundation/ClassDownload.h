@@ -11,7 +11,6 @@
 
 namespace sorvane {
 
-class Messenger;
 class Monitor;
 class TErrorLog;
 
@@ -26,11 +25,11 @@ struct FileDemand {
 // A reply that brings next to nothing for this long is given up: a host that trickles would hold the start-up.
 inline constexpr std::chrono::seconds DownloadStallTimeout{15};
 
-// How the last fetch failed, beyond its result.
+// How the last fetch failed, beyond its result. TooSlow: the host trickled, or the reply did not end in time.
 enum class DownloadFailure { None, Refused, TooSlow, Other };
 
 // Fetches a file over HTTP. While it waits, `monitor` (when given) is asked about once a second, so that its window
-// repaints.
+// repaints, and the wait ends by the monitor's deadline at the latest.
 class TDownload {
  public:
   explicit TDownload(TErrorLog& log, Monitor* monitor = nullptr) : log_(log), monitor_(monitor) {}
@@ -50,19 +49,16 @@ class TDownload {
 // Reads a URL into a text, never from a cache. While it waits, `monitor` (when given) is asked as for TDownload.
 class THttpEx {
  public:
-  explicit THttpEx(Messenger& messenger, Monitor* monitor = nullptr) : messenger_(messenger), monitor_(monitor) {}
+  explicit THttpEx(TErrorLog& log, Monitor* monitor = nullptr) : log_(log), monitor_(monitor) {}
 
   // Fills `body`, or empties it and gives Failure or Unauthorized. A failed read, one given up as too slow or longer
-  // than `maxBytes`, or an error page shows a warning; an empty reply fails in silence. `failure` tells why.
+  // than `maxBytes`, or an error page goes to the day log with its reason and then shows a warning; an empty reply
+  // fails in silence. `failure` tells why.
   Result Get(const QString& url, Sjis& body, std::size_t maxBytes, QString* failure = nullptr);
 
  private:
-  Messenger& messenger_;
+  TErrorLog& log_;
   Monitor* monitor_;
 };
-
-// Why a reply failed, in words for the day log.
-QString DescribeTooSlow();
-QString DescribeTooLarge(std::size_t maxBytes);
 
 }  // namespace sorvane

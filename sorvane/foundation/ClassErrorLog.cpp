@@ -61,9 +61,15 @@ void TErrorLog::AddLine(const QString& text) {
 void TErrorLog::AddTagged(const QString& tag, const QString& text) { AddLine('[' + tag + "] " + text); }
 
 void TErrorLog::LogError(int code, const QString& operation, const QString& content, const QString& detail) {
-  if (showDialog_ && !(IsJobsFullDisk(content) && std::exchange(diskFullShown_, true)))
-    messenger_.Error(ErrorEntry(code, operation, content, detail));
+  const bool show = showDialog_ && !(IsJobsFullDisk(content) && std::exchange(diskFullShown_, true));
   LogErrorQuiet(code, operation, content, detail);
+  if (show) messenger_.Error(ErrorEntry(code, operation, content, detail));
+}
+
+void TErrorLog::TellFailure(const QString& tag, const QString& text, const QString& box) {
+  keep_ = true;  // as an error entry
+  AddTagged(tag, text);
+  if (showDialog_) messenger_.Warn(box);
 }
 
 void TErrorLog::LogErrorQuiet(int code, const QString& operation, const QString& content, const QString& detail) {

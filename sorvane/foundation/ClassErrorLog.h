@@ -32,7 +32,9 @@ class TErrorLog {
   // `tag` names the window or routine, `text` what happened there.
   void AddTagged(const QString& tag, const QString& text);
 
-  // Adds an error entry and, unless that is switched off, shows it and waits for the user.
+  // Adds an error entry and, unless that is switched off, shows it and waits for the user. Like every failure that is
+  // both logged and shown, the entry is in the day log before the box is up, so a kill while the box waits loses
+  // nothing.
   void LogError(int code, const QString& operation, const QString& content, const QString& detail = {});
   void LogError(Result result, const QString& operation, const QString& content, const QString& detail = {}) {
     LogError(CodeOf(result), operation, content, detail);
@@ -42,6 +44,10 @@ class TErrorLog {
   void LogErrorQuiet(Result result, const QString& operation, const QString& content, const QString& detail = {}) {
     LogErrorQuiet(CodeOf(result), operation, content, detail);
   }
+
+  // For a failure that is told in words of its own: adds the tagged line, which is kept as an error entry is, then,
+  // unless boxes are switched off, shows `box` as a warning and waits for the user.
+  void TellFailure(const QString& tag, const QString& text, const QString& box);
 
   // Runs `step`; an exception in it becomes an error entry of `operation`.
   void Attempt(const QString& operation, const std::function<void()>& step, const QString& detail = {});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include <QString>
 
@@ -14,6 +15,9 @@ class Monitor {
 
   // Cheap enough to ask for every record.
   [[nodiscard]] virtual bool ShouldStop() { return false; }
+  // When a wait for another machine that begins now must be over at the latest; nothing when no limit but the wait's
+  // own holds. A download still awaited then is given up.
+  [[nodiscard]] virtual std::optional<std::chrono::steady_clock::time_point> WaitDeadline() { return std::nullopt; }
 };
 
 // A monitor that also shows how far a job has come.

@@ -93,7 +93,10 @@ Result TTables::ReflectRecord(SjisView record) {
     LogFailure(record, error.what(), !std::exchange(refusedBefore_, true));
     return Result::Ignored;
   } catch (const std::exception& error) {
-    LogFailure(record, error.what(), !ShowOpeningFailure(record));
+    // A file that cannot be opened has a box of its own, which comes once the failure is in the day log.
+    const QString opening = OpeningFailure(record);
+    LogFailure(record, error.what(), opening.isEmpty());
+    if (!opening.isEmpty()) services_.messenger.Error(opening);
     return Result::Failure;
   }
 }
@@ -194,17 +197,16 @@ void TTables::LogFailure(SjisView record, const QString& message, bool showBox) 
   services_.log.AddLine(WithoutCrLf(record).ToText());
 }
 
-// Tells whether the record's file is one that cannot be opened, and if so shows that.
-bool TTables::ShowOpeningFailure(SjisView record) {
+// When the record's file is one that cannot be opened, the text that tells so; else an empty one.
+QString TTables::OpeningFailure(SjisView record) {
   const std::optional<RecordKind> kind = onSecondCopy_ ? RecordKind::SD : RecordKindOfType(record[RecordHead::Type]);
-  if (!kind) return false;
+  if (!kind) return {};
   const Sjis stored = kind == RecordKind::SK ? BuildSKRecord(record) : Sjis(record);
   const QString path = GetRecordFileName(services_.config.ProgramFolder, *kind, stored);
   const char* step = FailingOpeningStep(services_, *kind, path, setupMode_, onSecondCopy_);
-  if (!step) return false;
-  services_.messenger.Error("例外発生\r\n" + Operation(onSecondCopy_ ? "OpenOutFile2" : "OpenOutFile") +
-                            "\r\nファイル名 = " + path + "\r\n" + step + "\r\n" + HeadText(record));
-  return true;
+  if (!step) return {};
+  return "例外発生\r\n" + Operation(onSecondCopy_ ? "OpenOutFile2" : "OpenOutFile") + "\r\nファイル名 = " + path +
+         "\r\n" + step + "\r\n" + HeadText(record);
 }
 
 }  // namespace sorvane

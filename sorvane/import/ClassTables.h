@@ -48,7 +48,7 @@ class TTables {
 
   QString Operation(const QString& step) const;
   void LogFailure(SjisView record, const QString& message, bool showBox);
-  bool ShowOpeningFailure(SjisView record);
+  QString OpeningFailure(SjisView record);
 
   const LinkKind link_;
   const Services services_;

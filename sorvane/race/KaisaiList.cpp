@@ -40,7 +40,7 @@ Result KaisaiList::DownloadKaisaiFile(Monitor* monitor) {
 Result KaisaiList::Fetch(Monitor* monitor, QString& failure) try {
   const QString url = WebAddress(services_.config.PartnerHost, "/NAR-VAN/speedKaisaiInfo.txt");
   Sjis reply;
-  if (THttpEx(services_.messenger, monitor).Get(url, reply, MaxKaisaiBytes, &failure) != Result::Ok) {
+  if (THttpEx(services_.log, monitor).Get(url, reply, MaxKaisaiBytes, &failure) != Result::Ok) {
     return Result::Failure;
   }
   failure = LayoutFault(reply, KaisaiLine::Tosu.End(), KaisaiLine::Tosu.End() + 2);

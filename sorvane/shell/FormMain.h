@@ -15,6 +15,7 @@ class Clock;
 namespace sorvane {
 
 class BettingDesk;
+class HostWaits;
 class StartupTiming;
 class TfraDenma;
 class TfraRaceBrowse;
@@ -60,9 +61,9 @@ class TfrmMain : public QMainWindow {
   // The start-up's steps, in FormMainStartUp.cpp.
   [[nodiscard]] Course CheckInternetConnection();
   [[nodiscard]] Course SetUpLinks(StartupTiming& timing);
-  [[nodiscard]] Course LoadData(StartupTiming& timing, TfrmSplash& splash);
+  [[nodiscard]] Course LoadData(StartupTiming& timing, TfrmSplash& splash, HostWaits& hostWaits);
   [[nodiscard]] Course ImportAtStartUp(DataImport& link, TfrmSplash& splash);
-  void DownloadKijunTime(TfrmSplash& splash);
+  void DownloadKijunTime(TfrmSplash& splash, HostWaits& hostWaits);
 
   void MakeFrames();
   // Loads the race on the card again, after something that its figures depend on has changed.

@@ -7,6 +7,7 @@
 #include "sorvane/import/ui/FormSplash.h"
 #include "sorvane/race/ui/FrameRaceBrowse.h"
 #include "sorvane/shell/FormMain.h"
+#include "sorvane/shell/HostWaits.h"
 #include "sorvane/shell/Product.h"
 #include "sorvane/shell/StartupTiming.h"
 #include "sorvane/shell/Workspace.h"
@@ -53,12 +54,13 @@ Course TfrmMain::FormCreate() {
   splash_->ShowSplash({}, {}, ProductVersion);
   timing.StartTiming(StartupTiming::Kaisai);
   splash_->SetStatusText("開催ファイルダウンロード中");
-  workspace_->kaisaiList.GetKaisaiList(workspace_->online, splash_);
+  HostWaits hostWaits(*splash_, StartUpHostWait);
+  hostWaits.Spend([&] { workspace_->kaisaiList.GetKaisaiList(workspace_->online, &hostWaits); });
   timing.StopTiming();
   if (SetUpLinks(timing) == Course::End) return Course::End;
   MakeFrames();
 
-  if (LoadData(timing, *splash_) == Course::End) return Course::End;
+  if (LoadData(timing, *splash_, hostWaits) == Course::End) return Course::End;
   splash_->SetStatusText("レースリスト設定中");
   Attempt("レースリスト設定", [this] { fraRaceBrowse1_->RefreshRaceList(); });
   MakeMenus();
@@ -92,7 +94,7 @@ Course TfrmMain::SetUpLinks(StartupTiming& timing) {
   return setup.RunFirstSetup();
 }
 
-Course TfrmMain::LoadData(StartupTiming& timing, TfrmSplash& splash) {
+Course TfrmMain::LoadData(StartupTiming& timing, TfrmSplash& splash, HostWaits& hostWaits) {
   Workspace& workspace = *workspace_;
   const TConfig& config = workspace.config;
 
@@ -122,7 +124,7 @@ Course TfrmMain::LoadData(StartupTiming& timing, TfrmSplash& splash) {
   });
 
   timing.StartTiming(StartupTiming::KijunDownload);
-  if (workspace.online) DownloadKijunTime(splash);
+  if (workspace.online) DownloadKijunTime(splash, hostWaits);
   timing.StopTiming();
   timing.StartTiming(StartupTiming::ReferenceFiles);
   workspace.tables.LoadAll();
@@ -139,15 +141,23 @@ Course TfrmMain::ImportAtStartUp(DataImport& link, TfrmSplash& splash) {
   return Course::GoOn;
 }
 
-void TfrmMain::DownloadKijunTime(TfrmSplash& splash) {
+void TfrmMain::DownloadKijunTime(TfrmSplash& splash, HostWaits& hostWaits) {
   for (int attempt = 1; attempt <= KijunAttempts; ++attempt) {
+    if (hostWaits.IsSpent()) {
+      return workspace_->log.AddTagged(
+          "DownloadKijunTime",
+          Format("起動時にサーバを待つ時間（合わせて%d秒）を使い切ったため、前回のファイルを使います",
+                 static_cast<int>(StartUpHostWait.count())));
+    }
     splash.SetStatusText("基準タイムファイルロード中");
-    if (workspace_->tables.DownloadKijunTime(&splash) == Result::Ok) return;
+    Result result = Result::Failure;
+    hostWaits.Spend([&] { result = workspace_->tables.DownloadKijunTime(&hostWaits); });
+    if (result == Result::Ok) return;
     const QString failure = Format("基準タイムファイルダウンロード失敗リトライ%d回目", attempt);
     splash.SetStatusText(failure);
     workspace_->log.AddLine(failure);
     // A host that has just trickled for the whole wait would do so again; the file on disk serves.
-    if (workspace_->tables.LastDownloadFailure() == DownloadFailure::TooSlow) {
+    if (workspace_->tables.LastDownloadFailure() == DownloadFailure::TooSlow && !hostWaits.IsSpent()) {
       workspace_->log.AddTagged("DownloadKijunTime", "サーバの応答が遅いため再試行しません");
       return;
     }

@@ -1,5 +1,10 @@
 #include "sorvane/shell/Workspace.h"
 
+#include <utility>
+
+#include <QDir>
+
+#include "platform/SafeFile.h"
 #include "sorvane/foundation/Files.h"
 
 namespace sorvane {
@@ -9,11 +14,33 @@ Workspace::LoadedConfig::LoadedConfig(const QString& programFolder, const platfo
   LoadConfig();
 }
 
+namespace {
+
+// Where whole files are saved, and whether in sub-folders too.
+constexpr std::pair<const char*, bool> SavingFolders[] = {
+    {"", false},        {"Data", true},   {"Temp", true},    {"Log", false},       {"TEXT", false},
+    {"TohyoLog", true}, {"Sokuho", true}, {"IpatLog", true}, {"FukuImage", false}, {"CourseImage", false},
+};
+
+}  // namespace
+
 Workspace::Workspace(const QString& programFolder, const platform::Clock& clock)
     : config(programFolder, clock, messenger),
       log(config, clock, messenger),
       store(config, log),
-      services{config, log, store, clock, messenger} {}
+      services{config, log, store, clock, messenger} {
+  // The log is destroyed after everything else that saves the settings, and before the settings themselves.
+  config.SetDayLog(&log);
+  RemoveLeftSaves();
+}
+
+void Workspace::RemoveLeftSaves() {
+  for (const auto& [folder, recursive] : SavingFolders) {
+    for (const QString& path : platform::RemoveLeftSaves(config.ProgramFolder + '/' + folder, recursive)) {
+      log.AddTagged("RemoveLeftSaves", "中断された保存の一時ファイルを削除しました：" + QDir::toNativeSeparators(path));
+    }
+  }
+}
 
 Workspace::~Workspace() = default;
 

@@ -11,8 +11,9 @@
 
 namespace sorvane {
 
-// The objects that the main window owns for a whole run. Making it reads the settings. The main window's ShutDown
-// closes it step by step; destroying it then frees the rest in the reverse order of making.
+// The objects that the main window owns for a whole run. Making it reads the settings and deletes the copies that saves
+// left when the last run was killed between their write and their rename. The main window's ShutDown closes it step
+// by step; destroying it then frees the rest in the reverse order of making.
 class Workspace {
   struct LoadedConfig : TConfig {
     LoadedConfig(const QString& programFolder, const platform::Clock& clock, Messenger& messenger);
@@ -36,6 +37,10 @@ class Workspace {
   ReferenceTables tables{services};
   KaisaiList kaisaiList{services};
   bool online = false;  // as found at start-up
+
+ private:
+  // Deletes what killed saves left in the folders where whole files are saved, each with a day-log line.
+  void RemoveLeftSaves();
 };
 
 }  // namespace sorvane

@@ -18,7 +18,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto TrickleGap = 2s;
+constexpr std::chrono::milliseconds TrickleGap = 2s;
+constexpr std::chrono::milliseconds CrawlGap = 1000ms / 3;
 constexpr std::size_t HugeSize = std::size_t{20} << 20;
 
 const char* NameOf(WebHost::Answer answer) {
@@ -29,6 +30,7 @@ const char* NameOf(WebHost::Answer answer) {
     case WebHost::Answer::CutLine: return "cut";
     case WebHost::Answer::Huge: return "huge";
     case WebHost::Answer::Trickle: return "trickle";
+    case WebHost::Answer::Crawl: return "crawl";
   }
   return "?";
 }
@@ -111,7 +113,8 @@ class WebHost::Server {
       case Answer::Empty: response.set_content("", Text); break;
       case Answer::CutLine: response.set_content(CutInLastLine(page.body), Text); break;
       case Answer::Huge: return SendHuge(path, page.body, response);
-      case Answer::Trickle: return Trickle(path, page.body, response);
+      case Answer::Trickle: return Trickle(path, page.body, TrickleGap, page.answer, response);
+      case Answer::Crawl: return Trickle(path, page.body, CrawlGap, page.answer, response);
     }
     Note(path, page.answer);
   }
@@ -135,20 +138,22 @@ class WebHost::Server {
         [this, path](bool) { Note(path, Answer::Huge); });
   }
 
-  void Trickle(const std::string& path, const std::string& body, httplib::Response& response) {
+  // Sends the page a byte at a time, one every `gap`.
+  void Trickle(const std::string& path, const std::string& body, std::chrono::milliseconds gap, Answer answer,
+               httplib::Response& response) {
     auto sent = std::make_shared<std::size_t>(0);
     response.set_content_provider(
         body.size(), "text/plain; charset=Shift_JIS",
-        [this, body, sent](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-          for (auto waited = 0ms; waited < TrickleGap; waited += 50ms) {
+        [this, body, sent, gap](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+          for (auto waited = 0ms; waited < gap; waited += std::min<std::chrono::milliseconds>(50ms, gap - waited)) {
             if (stopping_ || !sink.is_writable()) return false;
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(std::min<std::chrono::milliseconds>(50ms, gap - waited));
           }
           if (!sink.write(body.data() + offset, 1)) return false;
           ++*sent;
           return true;
         },
-        [this, path, sent](bool) { Note(path, Answer::Trickle, ' ' + QString::number(*sent)); });
+        [this, path, sent, answer](bool) { Note(path, answer, ' ' + QString::number(*sent)); });
   }
 
   httplib::Server http_;

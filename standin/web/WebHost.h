@@ -21,6 +21,7 @@ class WebHost {
     CutLine,   // 200 with the page cut in the middle of its last line
     Huge,      // 200 with 20 MB of lines in the page's layout, sent without a length
     Trickle,   // 200 with the page, one byte every two seconds, until the client leaves
+    Crawl,     // the same at three bytes a second: too fast to count as stalled, too slow to end in time
   };
   static constexpr char MeetingListPath[] = "/NAR-VAN/speedKaisaiInfo.txt";
   static constexpr char ReferenceTimesPath[] = "/speeddata/Kijun.TXT";
@@ -39,8 +40,8 @@ class WebHost {
   // From the next request on; SetPage keeps the answer.
   void SetAnswer(const QString& path, Answer answer);
   int RequestCount(const QString& path) const;
-  // One line for each request that has ended: the path, the answer's name, and for a trickle the bytes sent, as in
-  // "/speeddata/Kijun.TXT trickle 7".
+  // One line for each request that has ended: the path, the answer's name, and for a trickle or a crawl the bytes
+  // sent, as in "/speeddata/Kijun.TXT trickle 7".
   QStringList Ledger() const;
 
  private:

@@ -82,8 +82,15 @@ TEST_F(ConfigTest, ADamagedFileGivesDefaultsAndADayLogLine) {
 
 TEST_F(ConfigTest, AFailedSaveIsShown) {
   EnsureFolder(Path("sorvane.ini"));
+  config.SetDayLog(&log);
   EXPECT_FALSE(config.SaveConfig());
-  EXPECT_THAT(messenger.shown, ElementsAre("SYSTEM-ERROR\r\n設定ファイル書込エラー"));
+  // The reason follows on a line of its own, and the day log has it too.
+  ASSERT_EQ(messenger.shown.size(), 1);
+  EXPECT_TRUE(messenger.shown[0].startsWith("SYSTEM-ERROR\r\n設定ファイル書込エラー\r\n"));
+  const QString reason = messenger.shown[0].section("\r\n", 2);
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_THAT(LogText().toStdString(),
+              HasSubstr(("[SaveConfig] 設定ファイルを保存できません（" + reason + "）").toStdString()));
 }
 
 TEST_F(ConfigTest, ATypedUploadPasswordLeavesTheFileAtOnce) {

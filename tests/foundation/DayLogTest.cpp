@@ -50,6 +50,35 @@ TEST(DayLog, ALineThatFindsNoRoomGoesWithTheNextOne) {
   EXPECT_EQ(ReadFile(box.Path("Log/Log20240601.txt")).ToText(), "2024/06/01 9:05:00 one\r\n2024/06/01 9:05:00 two\r\n");
 }
 
+// The user may leave a box up for long, and the program may be killed meanwhile: what the box tells is on disk first.
+TEST(DayLog, AFailureIsInTheFileBeforeItsBoxIsUp) {
+  Sandbox box;
+  struct FileReader : Messenger {
+    Answer Show(MessageKind, const QString& text, Buttons) override {
+      inFile.append(FileExists(path) ? ReadFile(path).ToText() : QString());
+      shown.append(text);
+      return Answer::Ok;
+    }
+    QString path;
+    QStringList inFile, shown;
+  } user;
+  box.config.LogOutput = false;
+  TErrorLog log(box.config, box.clock, user);
+  user.path = log.LogFileName();
+  log.TellFailure("ReadUrl", "読めません（理由）", "サーバからのデータ読込に失敗しました");
+  log.LogError(-1, "処理名", "内容");
+  {
+    const QuietErrors quiet(log);
+    log.TellFailure("ReadUrl", "二度目", "出ない箱");
+  }
+  EXPECT_THAT(user.shown, testing::ElementsAre("サーバからのデータ読込に失敗しました",
+                                               "エラー : -1\r\n処理 : 処理名\r\n内容 : 内容\r\n詳細 : "));
+  ASSERT_EQ(user.inFile.size(), 2);
+  EXPECT_THAT(user.inFile[0].toStdString(), testing::EndsWith("[ReadUrl] 読めません（理由）\r\n"));
+  EXPECT_THAT(user.inFile[1].toStdString(), testing::EndsWith("内容 : 内容\r\n詳細 : \r\n"));
+  EXPECT_THAT(ReadFile(user.path).ToText().toStdString(), testing::EndsWith("[ReadUrl] 二度目\r\n"));
+}
+
 TEST(DayLog, ShowsErrorEntriesUnlessToldNotTo) {
   Sandbox box;
   {

@@ -223,7 +223,11 @@ TEST_F(Merge, AFileThatCannotBeWrittenHoldsItsTimestampBack) {
   const QString stamp = Deliver(Regional, "RACE", MakeRunner(3, "2020100003"));
   const QString horseStamp = Deliver(Regional, "DIFN", MakeRecord("NU1202406012020100003", 1344));
   RewriteFile(Path("Data/SD"), "in the way");
+  QString logWhileShown;
+  messenger.onShow = [&](const QString&) { logWhileShown = LogText(); };
   RunDifferential(Regional);
+  // The failure is in the day log before its box is up.
+  EXPECT_TRUE(logWhileShown.contains("処理 : ClassTablesNV - ReflectSDText")) << logWhileShown.toStdString();
   EXPECT_EQ(config.GetLastFileTimestampNV("RACE"), before);
   EXPECT_EQ(config.GetLastFileTimestampNV("DIFN"), horseStamp);
   EXPECT_THAT(monitor.lines, Contains("> SE (2024年06月) 1件目でエラー"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include "platform/Ftp.h"
 #include "platform/Http.h"
@@ -35,14 +36,60 @@ TEST_F(Network, PostOnceIsNeverRepeated) {
   EXPECT_EQ(session.Get(Http("/dropped")).body, "1");
 }
 
-TEST_F(Network, AnIncompleteReplyIsNoReply) {
-  HttpSession session({.replyTimeout = std::chrono::milliseconds(500)});
-  for (const QString& url : {Http("/half"), Http("/silence"), "file:///" + FilePath("ports.ini")}) {
-    const HttpReply reply = session.Get(url);
-    EXPECT_EQ(reply.status, 0) << qPrintable(url);
-    EXPECT_EQ(reply.body, "");
-    EXPECT_FALSE(reply.failure.isEmpty());
+// Each way of failing is told in words of its own, and in none of the network library's.
+TEST_F(Network, AFailureIsNoReplyAndToldInJapanese) {
+  using namespace std::chrono_literals;
+  struct Case {
+    const char* why;
+    QString url;
+    HttpOptions options;
+    HttpFailure kind;
+    const char* words;
+  };
+  const Case cases[] = {
+      {"refused", "http://127.0.0.1:1/", {}, HttpFailure::Network, "サーバに接続を拒否されました"},
+      {"unknown host", "http://no-such-host.invalid/", {}, HttpFailure::Network, "サーバのホスト名が見つかりません"},
+      {"cut short", Http("/half"), {}, HttpFailure::Network, "サーバの応答が途中で切れました"},
+      {"whole exchange",
+       Http("/silence"),
+       {.replyTimeout = 1s},
+       HttpFailure::TimedOut,
+       "サーバの応答が1秒以内に終わらないため中止しました"},
+      {"deadline",
+       Http("/silence"),
+       {.deadline = std::chrono::steady_clock::time_point()},
+       HttpFailure::TimedOut,
+       "サーバの応答が2秒以内に終わらないため中止しました"},
+      {"stalled",
+       Http("/silence"),
+       {.stallTimeout = 1s},
+       HttpFailure::TooSlow,
+       "サーバの応答が1秒間ほとんど進まないため中止しました"},
+      {"too large",
+       Http("/login"),
+       {.maxReplySize = 4},
+       HttpFailure::TooLarge,
+       "サーバの応答が大きすぎるため中止しました（上限4バイト）"},
+      {"other scheme",
+       "file:///" + FilePath("ports.ini"),
+       {},
+       HttpFailure::Network,
+       "このアドレスの通信方式には対応していません"},
+  };
+  QStringList told;
+  for (Case test : cases) {
+    if (test.options.deadline) test.options.deadline = std::chrono::steady_clock::now() + 2s;
+    const HttpReply reply = HttpSession(test.options).Get(test.url);
+    EXPECT_EQ(reply.status, 0) << test.why;
+    EXPECT_EQ(reply.body, "") << test.why;
+    EXPECT_EQ(reply.failureKind, test.kind) << test.why;
+    EXPECT_EQ(reply.failure, test.words) << test.why;
+    told << reply.failure;
   }
+  EXPECT_FALSE(told.join(' ').contains(QRegularExpression("[A-Za-z]{3}"))) << told.join(' ').toStdString();
+
+  FtpClient wrongPassword(Host("ftp"), "sorvan", "wrong");
+  EXPECT_EQ(wrongPassword.Connect(), "サーバにログインできませんでした（ユーザー名かパスワードが違います）");
 }
 
 TEST_F(Network, HttpsRefusesAServerThatItCannotVerify) {
@@ -71,7 +118,6 @@ TEST_F(Network, FtpUploadReplacesTheRemoteFile) {
   EXPECT_EQ(stored.readAll().toStdString(), "\xB0\xA1\r\n\n");
 
   EXPECT_NE(client.Upload("/missing/a.txt", "x"), std::nullopt);
-  EXPECT_NE(FtpClient(Host("ftp"), "sorvan", "wrong").Connect(), std::nullopt);
   EXPECT_NE(FtpClient("", "sorvan", "").Upload("/a.txt", "x"), std::nullopt);
 }
 

@@ -77,11 +77,12 @@ TEST_F(ReferenceFiles, AHostInTroubleLeavesBothFilesAsTheyWere) {
   const struct {
     WebHost::Answer answer;
     const char* why;
+    int told = 2;  // a failed read of the meeting list also has a line of its own, written before its box
   } cases[] = {
       {WebHost::Answer::HtmlPage, "受信したデータの1行目が所定の形式ではありません"},
       {WebHost::Answer::Empty, "受信したデータに行がありません"},
       {WebHost::Answer::CutLine, "受信したデータの3行目が所定の形式ではありません"},
-      {WebHost::Answer::Huge, "サーバの応答が大きすぎるため中止しました（上限4MB）"},
+      {WebHost::Answer::Huge, "サーバの応答が大きすぎるため中止しました（上限4MB）", 3},
   };
   SetKijun({Course + "1350"});
   const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
@@ -91,7 +92,7 @@ TEST_F(ReferenceFiles, AHostInTroubleLeavesBothFilesAsTheyWere) {
   config.MakerHost = config.PartnerHost = host.Address();
   host.SetPage(WebHost::ReferenceTimesPath, "051116001340\r\n061712000699\r\n051118001480\r\n");
   host.SetPage(WebHost::MeetingListPath, "20240602051115401600\r\n20240602050110051200\r\n20240602050210351200\r\n");
-  for (const auto& [answer, why] : cases) {
+  for (const auto& [answer, why, told] : cases) {
     SCOPED_TRACE(why);
     const auto before = LogText().count(why);
     host.SetAnswer(WebHost::ReferenceTimesPath, answer);
@@ -100,7 +101,7 @@ TEST_F(ReferenceFiles, AHostInTroubleLeavesBothFilesAsTheyWere) {
     EXPECT_EQ(list.DownloadKaisaiFile(), Result::Failure);
     EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
     EXPECT_EQ(TextsOf(list.Lines()), QStringList{"20240601051115401600"});
-    EXPECT_EQ(LogText().count(why) - before, 2);
+    EXPECT_EQ(LogText().count(why) - before, told);
   }
   host.SetAnswer(WebHost::ReferenceTimesPath, WebHost::Answer::AsSet);
   EXPECT_EQ(tables.DownloadKijunTime(), Result::Ok);

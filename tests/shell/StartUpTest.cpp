@@ -141,16 +141,24 @@ TEST_F(StartUp, WithBothControlsGoneTheSetUpBeginsAgain) {
   EXPECT_EQ(config.SetupKubunJRA, SetupState::NotSetUp);
 }
 
+// The hosts refuse the connection. The day log holds the failure, in Japanese, while its box is up.
 TEST_F(StartUp, ADeadWebHostLeavesTheProgramUsable) {
   config.MakerHost = config.PartnerHost = standin::WebHost().Address();
   const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  std::string dayLogWhileShown;
+  user.onBox = [&](QMessageBox&) { dayLogWhileShown = program.DayLog(); };
   ASSERT_TRUE(program.Start());
   EXPECT_GT(RaceCount(), 0);
   program.End();
   EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
-  EXPECT_THAT(program.DayLog(),
-              HasSubstr("[DownloadKaisaiFile] 開催ファイルを取得できないため前回のファイルを使います"));
-  EXPECT_THAT(program.DayLog(), HasSubstr("基準タイムファイルダウンロード失敗リトライ3回目"));
+  EXPECT_THAT(dayLogWhileShown,
+              HasSubstr("[ReadUrl] サーバからのデータ読込に失敗しました（サーバに接続を拒否されました）：http://"));
+  const std::string dayLog = program.DayLog();
+  EXPECT_THAT(dayLog, HasSubstr("[DownloadKaisaiFile] 開催ファイルを取得できないため前回のファイルを使います（サーバに"
+                                "接続を拒否されました）"));
+  EXPECT_THAT(dayLog, HasSubstr("内容 : サーバに接続を拒否されました\r\n"));
+  EXPECT_THAT(dayLog, HasSubstr("基準タイムファイルダウンロード失敗リトライ3回目"));
+  EXPECT_THAT(dayLog, testing::Not(testing::ContainsRegex("[Cc]onnect|[Ss]erver")));
   EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
 }
 
@@ -197,6 +205,38 @@ TEST_F(StartUp, TricklingHostsAreGivenUpUnderALiveSplash) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return web.Ledger().filter(" trickle ").size() == 2; }, 5000))
       << web.Ledger().join(", ").toStdString();
   for (const QString& line : web.Ledger()) EXPECT_LT(line.section(' ', 2).toInt(), 20) << line.toStdString();
+}
+
+// Both hosts send three bytes a second, which no stall limit catches. The start-up waits for them a minute in all: the
+// meeting list is given up when its whole exchange has taken that long, and the reference times are not asked for.
+TEST_F(StartUp, CrawlingHostsHoldTheStartUpForAMinuteInAll) {
+  using standin::WebHost;
+  WebHost web;
+  web.Publish(Races());
+  config.MakerHost = config.PartnerHost = web.Address();
+  for (const char* path : {WebHost::MeetingListPath, WebHost::ReferenceTimesPath}) {
+    web.SetAnswer(path, WebHost::Answer::Crawl);
+  }
+  const Sjis times = ReadFile(Path("Data/Kijun.DAT"));
+  const Sjis meetings = ReadFile(Path("Data/SpeedKaisaiInfo.DAT"));
+  ASSERT_TRUE(program.Start());
+  EXPECT_GT(RaceCount(), 0);
+  program.End();
+
+  EXPECT_EQ(ReadFile(Path("Data/Kijun.DAT")), times);
+  EXPECT_EQ(ReadFile(Path("Data/SpeedKaisaiInfo.DAT")), meetings);
+  EXPECT_EQ(web.RequestCount(WebHost::ReferenceTimesPath), 0);
+  const std::string dayLog = program.DayLog();
+  EXPECT_THAT(dayLog, HasSubstr("開催ファイルを取得できないため前回のファイルを使います（サーバの応答が60秒以内に終わ"
+                                "らないため中止しました）"));
+  EXPECT_THAT(dayLog, testing::Not(HasSubstr("ほとんど進まない")));
+  EXPECT_THAT(dayLog, HasSubstr("[DownloadKijunTime] 起動時にサーバを待つ時間（合わせて60秒）を使い切ったため、前回の"
+                                "ファイルを使います"));
+  EXPECT_THAT(user.shown, ElementsAre("サーバからのデータ読込に失敗しました"));
+  // About a minute's worth of bytes went out.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return web.Ledger().filter(" crawl ").size() == 1; }, 5000))
+      << web.Ledger().join(", ").toStdString();
+  EXPECT_NEAR(web.Ledger().filter(" crawl ").value(0).section(' ', 2).toInt(), 180, 10);
 }
 
 // Whatever a host in trouble answers, the start-up keeps the files and lists the races from disk.

@@ -26,6 +26,7 @@ void BoxAnswerer::Answer(QDialog& dialog) {
     return;
   }
   shown.append(box->text());
+  if (onBox) onBox(*box);
   const auto agreeing = box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
   QAbstractButton* const button = box->button(answers.isEmpty() ? agreeing : answers.takeFirst());
   (button ? button : box->buttons().first())->click();

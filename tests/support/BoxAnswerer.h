@@ -19,6 +19,8 @@ class BoxAnswerer : public QObject {
   QStringList shown;
   QList<QMessageBox::StandardButton> answers;
   std::function<void(QDialog&)> onDialog;
+  // Called with each message box while it is up, before it is answered.
+  std::function<void(QMessageBox&)> onBox;
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;

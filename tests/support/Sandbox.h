@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,6 +31,8 @@ class RecordingMessenger : public Messenger {
 
   QStringList shown;
   QList<Answer> answers;
+  // Called with each text while its box would be up.
+  std::function<void(const QString&)> onShow;
 };
 
 // An empty program folder that is gone afterwards, with the objects that the main window would own.

@@ -57,7 +57,8 @@ TEST_F(Library, GivesNoBalanceThatItCouldNotRead) {
 TEST_F(Library, TalksToNoServerThatItDoesNotTrust) {
   ChangeSetting("CAFile", "");
   EXPECT_EQ(Balance().result, BetgateFailed);
-  EXPECT_THAT(boxes, ElementsAre(Says("certificate"), "INET-ID入力画面に遷移できませんでした。"));
+  EXPECT_THAT(boxes,
+              ElementsAre(Says("サーバの証明書を確認できませんでした"), "INET-ID入力画面に遷移できませんでした。"));
   EXPECT_EQ(ipat.RequestCount(IpatStep::TopPage), 0);
 }
 

@@ -64,7 +64,7 @@ TEST_F(FullDisk, EachSaveLeavesTheOldFileAndTellsWhy) {
   Fill();
   config.InbreedRowNum = 9;
   EXPECT_FALSE(config.SaveConfig());
-  EXPECT_EQ(messenger.shown.value(0), "SYSTEM-ERROR\r\n設定ファイル書込エラー");
+  EXPECT_EQ(messenger.shown.value(0), "SYSTEM-ERROR\r\n設定ファイル書込エラー\r\nディスクの空き容量が足りません");
   EXPECT_EQ(Bytes("sorvane.ini"), oldSettings);
   Free();
 
