@@ -103,13 +103,7 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   if (kept.size() == before) return;
   if (prepare) prepare(path, kept);
   EnsureFolder(QFileInfo(path).path());
-  const Sjis bytes = JoinLines(kept);
-  QFile file(NextVersionOf(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
-    throw FileError(file);
-  file.close();
-  if (file.error() != QFileDevice::NoError) throw FileError(file);
-  batch.AddReplacement(path);
+  batch.AddReplacement(path, JoinLines(kept));
 }
 
 void SkipNoDate(SjisView line, TErrorLog& log) {
