@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@ std::optional<DayFileKind> KindOfTag(std::string_view tag) {
   return std::nullopt;
 }
 
+std::optional<DayFileKind> KindOfTag(SjisView tag) { return KindOfTag(tag.Bytes()); }
 std::optional<DayFileKind> KindOfTag(const QString& tag) { return KindOfTag(tag.toStdString()); }
 
 // The raw logs, central ones first, each under the name that it is moved by. A name is claimed once, by a rename to a
@@ -112,14 +114,7 @@ void AddToDayFile(const QString& path, const std::vector<MovedLine>& lines, Disk
   if (kept.size() == before) return;
   if (prepare) prepare(path, kept);
   EnsureFolder(QFileInfo(path).path());
-  const Sjis bytes = JoinLines(kept);
-  // Named in the batch first, so that a version that fails halfway is deleted with the batch.
-  batch.AddReplacement(path);
-  QFile file(NextVersionOf(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
-    throw FileError(file);
-  file.close();
-  if (file.error() != QFileDevice::NoError) throw FileError(file);
+  batch.AddReplacement(path, JoinLines(kept));
 }
 
 // The folders above a folder of day files that a move is to make: TohyoLog/yyyy and TohyoLog/yyyy/mm hold the names.
@@ -138,35 +133,46 @@ void SkipNoDate(SjisView line, TErrorLog& log) {
   log.AddTagged("投票履歴", "レース日付が日付でない投票ログを除外しました：" + line.ToText());
 }
 
-// What TakeRawLog does with a line, on the bytes of a plain one, which is nearly every line; false for another line.
-bool TakePlainLine(SjisView line, const QString& origin, TErrorLog& log, DayFileLines& byDayFile) {
-  const std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line);
-  if (!plain) return false;
-  const std::vector<SjisView>& fields = *plain;
-  const auto kind = KindOfTag(fields[BetLogField::Tag].Bytes());
-  if (!kind) return true;
-  SjisView raceDate = std::ssize(fields) > BetLogField::RaceDate ? fields[BetLogField::RaceDate] : SjisView();
-  const Sjis widened = raceDate.Left(4) + "0" + raceDate.Drop(4);
-  if (raceDate.size() == 7) raceDate = widened;
-  if (!DateOfKey(raceDate).isValid()) {
-    SkipNoDate(line, log);
-    return true;
-  }
+// The day file's line of the fields, which end in the origin, to be set to `origin`.
+Sjis JoinedLine(QStringList& fields, const QString& origin) {
+  fields[DayFileField::Origin] = origin;
+  return Sjis::FromText(JoinCommaList(fields));
+}
+Sjis JoinedLine(const std::vector<SjisView>& fields, const QString& origin) {
   Sjis text;
-  for (int field = 0; field < DayFileField::Count; ++field) {
-    if (field > 0) text += ',';
-    if (field == BetLogField::RaceDate) {
-      text += raceDate;
-    } else if (field < std::ssize(fields)) {
-      text += fields[static_cast<std::size_t>(field)];
-    } else if (field >= BetLogField::Count) {
-      text += '0';
-    }
+  for (const SjisView field : std::span(fields).first(DayFileField::Origin)) {
+    text += field;
+    text += ',';
   }
-  text += ',';
   text += Sjis::FromText(origin);
-  byDayFile.Of(*kind, raceDate).push_back({origin, std::move(text)});
-  return true;
+  return text;
+}
+
+// Puts the day file's line of a raw log line, whose fields are `fields`, with the lines of its day file: the raw
+// fields, "0" in those of the day file that it lacks, and where it came from. The race date may lack the 0 of a month
+// of one digit. A line with an unknown tag is dropped; one whose race date is no date goes to the day log instead.
+// `Fields` is a QStringList, or for a plain line the views of its bytes, which are what its texts are.
+template <typename Fields>
+void TakeLine(Fields fields, SjisView line, const QString& origin, TErrorLog& log, DayFileLines& byDayFile) {
+  const auto kind = KindOfTag(fields[BetLogField::Tag]);
+  if (!kind) return;
+  fields.reserve(DayFileField::Origin + 1);
+  while (std::ssize(fields) < BetLogField::Count) fields.push_back({});
+  auto& raceDate = fields[BetLogField::RaceDate];
+  Sjis widened;
+  SjisView date;
+  if constexpr (std::is_same_v<Fields, QStringList>) {
+    if (raceDate.size() == 7) raceDate.insert(4, '0');
+    widened = Sjis::FromText(raceDate);
+    date = widened;
+  } else {
+    if (raceDate.size() == 7) raceDate = widened = raceDate.Left(4) + "0" + raceDate.Drop(4);
+    date = raceDate;
+  }
+  if (!DateOfKey(date).isValid()) return SkipNoDate(line, log);
+  while (std::ssize(fields) < DayFileField::Count) fields.push_back("0");
+  fields.resize(DayFileField::Origin + 1);
+  byDayFile.Of(*kind, date).push_back({origin, JoinedLine(fields, origin)});
 }
 
 void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayFileLines& byDayFile) {
@@ -175,22 +181,12 @@ void TakeRawLog(const QString& folder, const QString& name, TErrorLog& log, DayF
   const bool plainName = SplitPlainCommaList(Sjis::FromText(name)).has_value();
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const QString origin = name + ':' + QString::number(i + 1);
-    if (plainName && TakePlainLine(lines[i], origin, log, byDayFile)) continue;
-    QStringList fields = SplitCommaList(lines[i].ToText());
-    const auto kind = KindOfTag(fields[BetLogField::Tag]);
-    if (!kind) continue;
-    while (fields.size() < BetLogField::Count) fields << QString();
-    if (fields[BetLogField::RaceDate].size() == 7) fields[BetLogField::RaceDate].insert(4, '0');
-    const QString raceDate = fields[BetLogField::RaceDate];
-    if (!DateOfKey(Sjis::FromText(raceDate)).isValid()) {
-      SkipNoDate(lines[i], log);
-      continue;
+    std::optional<std::vector<SjisView>> plain = plainName ? SplitPlainCommaList(lines[i]) : std::nullopt;
+    if (plain) {
+      TakeLine(*std::move(plain), lines[i], origin, log, byDayFile);
+    } else {
+      TakeLine(SplitCommaList(lines[i].ToText()), lines[i], origin, log, byDayFile);
     }
-    while (fields.size() < DayFileField::Count) fields << "0";
-    fields.resize(DayFileField::Origin + 1);
-    fields[DayFileField::Origin] = origin;
-    byDayFile.Of(*kind, Sjis::FromText(raceDate))
-        .push_back({fields[DayFileField::Origin], Sjis::FromText(JoinCommaList(fields))});
   }
 }
 

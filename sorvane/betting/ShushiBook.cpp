@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include <QDir>
-#include <QFile>
 
 #include "sorvane/foundation/ClassErrorLog.h"
 #include "sorvane/foundation/Dates.h"
@@ -12,18 +11,6 @@
 #include "sorvane/foundation/store/DiskBatch.h"
 
 namespace sorvane {
-namespace {
-
-// The bytes of a version of a day file that waits beside it to replace it.
-void WriteNextVersion(const QString& path, SjisView bytes) {
-  QFile file(NextVersionOf(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
-    throw FileError(file);
-  file.close();
-  if (file.error() != QFileDevice::NoError) throw FileError(file);
-}
-
-}  // namespace
 
 ShushiBook::ShushiBook(Services services, QString folder) : services_(services), folder_(std::move(folder)) {}
 
@@ -116,8 +103,7 @@ const ShushiBook::DayFile& ShushiBook::LoadShushiDay(const QString& path, Pass& 
     for (Sjis& line : lines) changed |= ReadLine(line, day);
     if (changed) {
       // Kept once the file is on disk as it was judged; till then the next search reads it again.
-      WriteNextVersion(path, JoinLines(lines));
-      pass.batch.AddReplacement(path);
+      pass.batch.AddReplacement(path, JoinLines(lines));
       pass.written << path;
     } else {
       Settle(day, *stamp);

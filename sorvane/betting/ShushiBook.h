@@ -92,6 +92,9 @@ struct ShushiResult {
   bool operator==(const ShushiResult&) const = default;
 };
 
+// The fields of a day file's line, as judging reads and sets them.
+class DayFileFields;
+
 // Loads the bet history of a range of race dates, judging each line once, on the first load after its race's payout
 // record exists, and writing back the day files it counted or judged.
 //
@@ -141,12 +144,11 @@ class ShushiBook {
   const DayFile& LoadShushiDay(const QString& path, Pass& pass);
   // Judges the line of a day file, and adds it to the day's sound lines. Tells whether judging changed it.
   bool ReadLine(Sjis& line, DayFile& day);
-  bool ReadPlainLine(Sjis& line, const std::vector<SjisView>& fields, DayFile& day);
   // The file's time and size; nothing when there is no such file.
   static std::optional<DayFile> StampOf(const QString& path);
   static void Settle(DayFile& day, const DayFile& stamp);
-  // JudgeTohyoLine on the fields of a line. Tells whether it changed them.
-  bool JudgeFields(QStringList& fields);
+  // JudgeTohyoLine on the fields of a sound line. Tells whether it changed them.
+  bool JudgeFields(DayFileFields& fields);
   // The payout record of the race, or empty. The last race's record is kept.
   SjisView PayoutRecord(const QString& raceKey);
 

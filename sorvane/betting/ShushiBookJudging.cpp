@@ -70,178 +70,215 @@ Judgement Judge(Kakeshiki type, const std::vector<Kumiban>& combinations, Yen un
   return judgement;
 }
 
-// Whether `text` is a whole number of at most `digits` digits.
-bool IsCount(const QString& text, int digits) {
-  return !text.isEmpty() && text.size() <= digits && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
-}
+}  // namespace
+
+// Nearly every line is plain (see SplitPlainCommaList): its fields are read on their bytes, which are what their texts
+// are, and no text is made for the digits that most of them are. Any other line is read as the texts of its fields.
+// Either way a field reads as its text does, and a field that the line lacks reads as "0".
+class DayFileFields {
+ public:
+  // The fields of a day file's line.
+  static DayFileFields Of(SjisView line) {
+    if (std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line)) return DayFileFields(*std::move(plain));
+    return DayFileFields(SplitCommaList(line.ToText()));
+  }
+  explicit DayFileFields(QStringList texts) : texts_(std::move(texts)), size_(static_cast<int>(texts_.size())) {}
+
+  int size() const { return size_; }
+
+  QString Text(int index) const {
+    if (const std::optional<SjisView> bytes = Bytes(index)) return QString::fromLatin1(bytes->data(), bytes->size());
+    return texts_[index];
+  }
+
+  bool Is(int index, std::string_view value) const {
+    if (const std::optional<SjisView> bytes = Bytes(index)) return *bytes == SjisView(value);
+    return texts_[index] == QLatin1String(value.data(), std::ssize(value));
+  }
+
+  bool IsEmpty(int index) const { return index < size_ && (plain_ ? Plain(index).empty() : texts_[index].isEmpty()); }
+
+  // Whether the field is a whole number of at most `digits` digits.
+  bool IsCount(int index, int digits) const {
+    if (plain_) return IsDigits(Plain(index), digits);
+    const QString& text = texts_[index];
+    return !text.isEmpty() && text.size() <= digits && std::ranges::all_of(text, [](QChar c) { return c.isDigit(); });
+  }
+
+  // As Text(index).toLongLong() and toInt().
+  std::int64_t Number(int index) const {
+    if (const std::optional<SjisView> bytes = Bytes(index); bytes && IsDigits(*bytes, 15)) {
+      std::int64_t value = 0;
+      for (const char c : bytes->Bytes()) value = value * 10 + (c - '0');
+      return value;
+    }
+    return Text(index).toLongLong();
+  }
+  int Integer(int index) const {
+    const std::int64_t value = Number(index);
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
+               ? static_cast<int>(value)
+               : 0;
+  }
+
+  Legs LegsOf(int index) const {
+    if (index >= size_) return LegsOfFlags(SjisView("0"));
+    return plain_ ? LegsOfFlags(Plain(index)) : LegsOfFlags(QStringView(texts_[index]));
+  }
+
+  // Sets a field that judging writes; one that the line lacks is added, with "0" in those before it.
+  void Set(int index, Sjis value) { changed_[static_cast<std::size_t>(index)] = std::move(value); }
+  void Set(int index, std::int64_t value) { Set(index, Sjis::FromNumber(value)); }
+  // Forgets what was set.
+  void Reset() { changed_ = {}; }
+
+  // The line with the fields that were set, and "0" in those up to DayFileField::Count that it lacks.
+  QString Joined() const {
+    QStringList fields = plain_ ? QStringList() : texts_;
+    for (int index = 0; index < std::max<int>(size_, DayFileField::Count); ++index) {
+      if (index >= fields.size()) {
+        fields << Text(index);
+      } else if (Changed(index)) {
+        fields[index] = Text(index);
+      }
+    }
+    return JoinCommaList(fields);
+  }
+  Sjis JoinedBytes() const {
+    if (!plain_) return Sjis::FromText(Joined());
+    Sjis joined;
+    for (int index = 0; index < std::max<int>(size_, DayFileField::Count); ++index) {
+      if (index > 0) joined += ',';
+      joined += *Bytes(index);
+    }
+    return joined;
+  }
+  // The line as it was read.
+  QString Original() const {
+    if (!plain_) return JoinCommaList(texts_);
+    Sjis joined;
+    for (int index = 0; index < size_; ++index) {
+      if (index > 0) joined += ',';
+      joined += Plain(index);
+    }
+    return joined.ToText();
+  }
+
+ private:
+  explicit DayFileFields(std::vector<SjisView> plain)
+      : plain_(std::move(plain)), size_(static_cast<int>(plain_->size())) {}
+
+  static bool IsDigits(SjisView text, int digits) {
+    return !text.empty() && text.size() <= digits &&
+           std::ranges::all_of(text.Bytes(), [](char c) { return c >= '0' && c <= '9'; });
+  }
+  // The bytes of the field where they are its text: nothing for a field of a line that is not plain.
+  std::optional<SjisView> Bytes(int index) const {
+    if (const Sjis* value = Changed(index)) return *value;
+    if (index >= size_) return SjisView("0");
+    if (plain_) return Plain(index);
+    return std::nullopt;
+  }
+  SjisView Plain(int index) const { return (*plain_)[static_cast<std::size_t>(index)]; }
+  // What judging set the field to; null when it set nothing.
+  const Sjis* Changed(int index) const {
+    if (index >= DayFileField::Count || !changed_[static_cast<std::size_t>(index)]) return nullptr;
+    return &*changed_[static_cast<std::size_t>(index)];
+  }
+
+  std::optional<std::vector<SjisView>> plain_;
+  QStringList texts_;
+  int size_ = 0;
+  std::array<std::optional<Sjis>, DayFileField::Count> changed_;
+};
+
+namespace {
 
 // A line as a log or a day file writes it: legs, a count of units, and sums of money. A line whose units or sums are
 // beyond any bet (so large that working with them would overflow) is damaged: it counts nothing and is left as it is.
-bool IsSound(const QStringList& fields) {
+bool IsSound(const DayFileFields& fields) {
   constexpr int UnitDigits = 9;
   constexpr int MoneyDigits = 15;
-  if (fields.size() <= Units || fields[LegFlags].isEmpty() || !IsCount(fields[Units], UnitDigits)) return false;
+  if (fields.size() <= Units || fields.IsEmpty(LegFlags) || !fields.IsCount(Units, UnitDigits)) return false;
   return std::ranges::all_of(std::array{Purchase, Payout, Refund},
-                             [&](int field) { return field >= fields.size() || IsCount(fields[field], MoneyDigits); });
+                             [&](int field) { return field >= fields.size() || fields.IsCount(field, MoneyDigits); });
+}
+
+// The detail of a sound line.
+_DetailBetInfo DetailOfSound(const DayFileFields& fields) {
+  _DetailBetInfo detail;
+  detail.raceDate = fields.Text(RaceDate);
+  detail.joCode = fields.Text(JoCode);
+  detail.raceNo = fields.Integer(RaceNo);
+  detail.receiptNo = fields.Text(ReceiptNo);
+  detail.betTime = fields.Text(BetTime);
+  detail.type = static_cast<Kakeshiki>(fields.Integer(Type));
+  detail.method = fields.Text(Method);
+  detail.legs = fields.LegsOf(LegFlags);
+  detail.multi = fields.Is(Multi, "1");
+  detail.unitPrice = fields.Number(Units) * BetUnit;
+  detail.combinations = fields.Integer(Combinations);
+  detail.judged = fields.Is(Judged, "1");
+  detail.purchase = fields.Number(Purchase);
+  detail.payout = fields.Number(Payout);
+  detail.refund = fields.Number(Refund);
+  return detail;
+}
+
+QString RaceTagOf(const DayFileFields& fields) {
+  return fields.Text(RaceDate) + fields.Text(JoCode) + fields.Text(RaceNo);
 }
 
 }  // namespace
 
 bool ShushiBook::ReadLine(Sjis& line, DayFile& day) {
-  if (const std::optional<std::vector<SjisView>> plain = SplitPlainCommaList(line))
-    return ReadPlainLine(line, *plain, day);
-  QStringList fields = SplitCommaList(line.ToText());
+  DayFileFields fields = DayFileFields::Of(line);
+  if (!IsSound(fields)) return false;
   const bool changed = JudgeFields(fields);
-  if (changed) line = Sjis::FromText(JoinCommaList(fields));
-  if (fields.size() <= RaceNo) return changed;
-  QString raceTag = fields[RaceDate] + fields[JoCode] + fields[RaceNo];
-  if (std::optional<_DetailBetInfo> detail = DetailOf(std::move(fields)))
-    day.lines.push_back({std::move(raceTag), *std::move(detail)});
-  return changed;
-}
-
-// JudgeFields and DetailOf on the bytes of the line, whose fields are as plain as text as they are as bytes.
-bool ShushiBook::ReadPlainLine(Sjis& line, const std::vector<SjisView>& given, DayFile& day) {
-  const int size = static_cast<int>(given.size());
-  const auto isCount = [](SjisView text, int digits) {
-    return !text.empty() && text.size() <= digits &&
-           std::ranges::all_of(text.Bytes(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  const bool sound = size > Units && !given[LegFlags].empty() && isCount(given[Units], 9) &&
-                     std::ranges::all_of(std::array{Purchase, Payout, Refund},
-                                         [&](int field) { return field >= size || isCount(given[field], 15); });
-  if (!sound) return false;
-
-  // The fields that judging sets, and the "0" of those that the line lacks.
-  std::array<std::optional<Sjis>, DayFileField::Count> set;
-  const auto field = [&](int index) -> SjisView {
-    if (index < DayFileField::Count && set[index]) return *set[index];
-    return index < size ? given[index] : SjisView("0");
-  };
-  const auto text = [&](int index) { return QString::fromLatin1(field(index).data(), field(index).size()); };
-  // As text(index).toInt() and toLongLong(), without the text for the digits that nearly every field is.
-  const auto number = [&](int index) -> std::int64_t {
-    const SjisView digits = field(index);
-    if (digits.empty() || digits.size() > 15 ||
-        !std::ranges::all_of(digits.Bytes(), [](char c) { return c >= '0' && c <= '9'; }))
-      return text(index).toLongLong();
-    std::int64_t value = 0;
-    for (const char c : digits.Bytes()) value = value * 10 + (c - '0');
-    return value;
-  };
-  const auto integer = [&](int index) {
-    const std::int64_t value = number(index);
-    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()
-               ? static_cast<int>(value)
-               : 0;
-  };
-  const QString raceTag = text(RaceDate) + text(JoCode) + text(RaceNo);
-  bool changed = size < DayFileField::Count;
-  if (field(Judged) != "1") {
-    try {
-      const auto type = static_cast<Kakeshiki>(integer(Type));
-      const Yen units = number(Units);
-      const QString method = text(Method);
-      const std::vector<Kumiban> combinations =
-          ExpandKaime(type, method, field(Multi) == "1", LegsOfFlags(field(LegFlags)));
-      if (field(Combinations) == "0") {
-        const auto count = std::max<qsizetype>(std::ssize(combinations), method == "0" ? 1 : 0);
-        set[Combinations] = Sjis::FromNumber(count);
-        set[Purchase] = Sjis::FromNumber(units * count * BetUnit);
-        changed = true;
-      }
-      const SjisView record = PayoutRecord(raceTag);
-      if (!record.empty() && IsOffered(type)) {
-        const Judgement judgement = Judge(type, combinations, units, record);
-        set[Judged] = Sjis("1");
-        set[Hits] = Sjis::FromNumber(judgement.hits);
-        set[Payout] = Sjis::FromNumber(judgement.payout);
-        set[RefundCount] = Sjis::FromNumber(judgement.refunds);
-        set[Refund] = Sjis::FromNumber(judgement.refund);
-        changed = true;
-      }
-    } catch (const std::exception& error) {
-      services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), line.ToText());
-      set = {};
-      changed = false;
-    }
-  }
-
-  _DetailBetInfo detail;
-  detail.raceDate = text(RaceDate);
-  detail.joCode = text(JoCode);
-  detail.raceNo = integer(RaceNo);
-  detail.receiptNo = text(ReceiptNo);
-  detail.betTime = text(BetTime);
-  detail.type = static_cast<Kakeshiki>(integer(Type));
-  detail.method = text(Method);
-  detail.legs = LegsOfFlags(field(LegFlags));
-  detail.multi = field(Multi) == "1";
-  detail.unitPrice = number(Units) * BetUnit;
-  detail.combinations = integer(Combinations);
-  detail.judged = field(Judged) == "1";
-  detail.purchase = number(Purchase);
-  detail.payout = number(Payout);
-  detail.refund = number(Refund);
-  day.lines.push_back({raceTag, std::move(detail)});
-
-  if (changed) {
-    Sjis joined;
-    for (int index = 0; index < std::max<int>(size, DayFileField::Count); ++index) {
-      if (index > 0) joined += ',';
-      joined += field(index);
-    }
-    line = std::move(joined);
-  }
+  day.lines.push_back({RaceTagOf(fields), DetailOfSound(fields)});
+  // Last, since the fields of a plain line are views of it.
+  if (changed) line = fields.JoinedBytes();
   return changed;
 }
 
 QString ShushiBook::JudgeTohyoLine(const QString& line) {
-  QStringList fields = SplitCommaList(line);
-  return JudgeFields(fields) ? JoinCommaList(fields) : line;
+  DayFileFields fields(SplitCommaList(line));
+  return IsSound(fields) && JudgeFields(fields) ? fields.Joined() : line;
 }
 
-bool ShushiBook::JudgeFields(QStringList& line) {
+bool ShushiBook::JudgeFields(DayFileFields& fields) {
+  // Lacking fields are added.
+  const bool padded = fields.size() < DayFileField::Count;
+  if (fields.Is(Judged, "1")) return padded;
   try {
-    if (!IsSound(line)) return false;
-    // A line judged already, the most common one, is looked at without a copy.
-    if (line.size() >= DayFileField::Count && std::as_const(line)[Judged] == "1") return false;
-    // Changed on a copy, so that a line that fails stays as it was.
-    QStringList fields = line;
-    while (fields.size() < DayFileField::Count) fields << "0";
-    const bool padded = fields.size() != line.size();
-    if (fields[Judged] == "1") {
-      line = std::move(fields);
-      return padded;
-    }
-
-    const auto type = static_cast<Kakeshiki>(fields[Type].toInt());
-    const Yen units = fields[Units].toLongLong();
-    const std::vector<Kumiban> combinations =
-        ExpandKaime(type, fields[Method], fields[Multi] == "1", LegsOfFlags(QStringView(fields[LegFlags])));
+    const auto type = static_cast<Kakeshiki>(fields.Integer(Type));
+    const Yen units = fields.Number(Units);
+    const QString method = fields.Text(Method);
+    const std::vector<Kumiban> combinations = ExpandKaime(type, method, fields.Is(Multi, "1"), fields.LegsOf(LegFlags));
     bool changed = padded;
-    if (fields[Combinations] == "0") {
+    if (fields.Is(Combinations, "0")) {
       // A normal bet buys its one combination even where its legs are not as they should be.
-      const auto count = std::max<qsizetype>(std::ssize(combinations), fields[Method] == "0" ? 1 : 0);
-      fields[Combinations] = QString::number(count);
-      fields[Purchase] = QString::number(units * count * BetUnit);
+      const auto count = std::max<qsizetype>(std::ssize(combinations), method == "0" ? 1 : 0);
+      fields.Set(Combinations, count);
+      fields.Set(Purchase, units * count * BetUnit);
       changed = true;
     }
 
-    const SjisView record = PayoutRecord(fields[RaceDate] + fields[JoCode] + fields[RaceNo]);
+    const SjisView record = PayoutRecord(RaceTagOf(fields));
     if (!record.empty() && IsOffered(type)) {
       const Judgement judgement = Judge(type, combinations, units, record);
-      fields[Judged] = "1";
-      fields[Hits] = QString::number(judgement.hits);
-      fields[Payout] = QString::number(judgement.payout);
-      fields[RefundCount] = QString::number(judgement.refunds);
-      fields[Refund] = QString::number(judgement.refund);
+      fields.Set(Judged, Sjis("1"));
+      fields.Set(Hits, judgement.hits);
+      fields.Set(Payout, judgement.payout);
+      fields.Set(RefundCount, judgement.refunds);
+      fields.Set(Refund, judgement.refund);
       changed = true;
     }
-    line = std::move(fields);
     return changed;
   } catch (const std::exception& error) {
-    services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), JoinCommaList(line));
+    // A line that fails stays as it was.
+    fields.Reset();
+    services_.log.LogError(Result::Exception, "投票履歴 - 的中判定", DescribeException(error), fields.Original());
     return false;
   }
 }
@@ -266,25 +303,9 @@ SjisView ShushiBook::PayoutRecord(const QString& raceKey) {
 }
 
 std::optional<_DetailBetInfo> DetailOf(QStringList fields) {
-  if (!IsSound(fields)) return std::nullopt;
-  while (fields.size() < DayFileField::Count) fields << "0";
-  _DetailBetInfo detail;
-  detail.raceDate = fields[RaceDate];
-  detail.joCode = fields[JoCode];
-  detail.raceNo = fields[RaceNo].toInt();
-  detail.receiptNo = fields[ReceiptNo];
-  detail.betTime = fields[BetTime];
-  detail.type = static_cast<Kakeshiki>(fields[Type].toInt());
-  detail.method = fields[Method];
-  detail.legs = LegsOfFlags(QStringView(fields[LegFlags]));
-  detail.multi = fields[Multi] == "1";
-  detail.unitPrice = fields[Units].toLongLong() * BetUnit;
-  detail.combinations = fields[Combinations].toInt();
-  detail.judged = fields[Judged] == "1";
-  detail.purchase = fields[Purchase].toLongLong();
-  detail.payout = fields[Payout].toLongLong();
-  detail.refund = fields[Refund].toLongLong();
-  return detail;
+  const DayFileFields line(std::move(fields));
+  if (!IsSound(line)) return std::nullopt;
+  return DetailOfSound(line);
 }
 
 }  // namespace sorvane

@@ -1,5 +1,6 @@
 #include "sorvane/foundation/ClassConfig.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -36,11 +37,6 @@ constexpr NamedText CentralStamps[] = {{"TOKU", &Settings::TOKU}, {"RACE", &Sett
                                        {"TCOV", &Settings::TCOV}, {"RCOV", &Settings::RCOV}};
 constexpr NamedText RegionalStamps[] = {
     {"RACE", &Settings::RACENV}, {"DIFN", &Settings::DIFNNV}, {"YSCH", &Settings::YSCHNV}, {"CHAN", &Settings::CHANNV}};
-constexpr NamedText BlendRatios[] = {{"血統        ：", &Settings::BlendRatioXBR},
-                                     {"インブリード：", &Settings::BlendRatioXIN},
-                                     {"時計        ：", &Settings::BlendRatioXTM},
-                                     {"騎手        ：", &Settings::BlendRatioXKS},
-                                     {"馬番        ：", &Settings::BlendRatioXUM}};
 
 QString Settings::*FindStamp(std::span<const NamedText> stamps, const QString& dataSpec) {
   for (const auto& [name, member] : stamps) {
@@ -202,9 +198,16 @@ QString TConfig::ShrinkRateTextFromCounts(int races, int hits) const {
 }
 
 QString TConfig::BlendRatioText() const {
+  // The labels are filled with blanks to the width of the widest.
+  int width = 0;
+  for (const BlendRatioSetting& blend : BlendRatios) width = std::max(width, Sjis::FromText(blend.label).size());
   QString text;
-  for (const auto& [label, member] : BlendRatios) {
-    if (const double ratio = ToReal(this->*member); ratio > 0) text += Format("%s%4.1f%%\r\n", label, ratio);
+  for (const BlendRatioSetting& blend : BlendRatios) {
+    const double ratio = ToReal(this->*blend.ratio);
+    if (ratio <= 0) continue;
+    Sjis label = Sjis::FromText(blend.label);
+    while (label.size() < width) label += ' ';
+    text += Format("%s：%4.1f%%\r\n", label, ratio);
   }
   return text;
 }

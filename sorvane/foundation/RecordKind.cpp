@@ -2,6 +2,7 @@
 
 #include <compare>
 
+#include "sorvane/foundation/EnumTable.h"
 #include "sorvane/foundation/RecordLayouts.h"
 
 namespace sorvane {
@@ -32,24 +33,24 @@ constexpr RecordFormat ByDay(const char* name, int length, Field date = RaceHead
   return format;
 }
 
-constexpr std::array<RecordFormat, RecordKindCount> Formats{
-    OneFile("UM", "UM1", UM::Length, {UM::HorseId}),
-    OneFile("RA", "RA", RA::Length, RaceKey),
-    Runners("SE", SE::HorseGroup, {SE::HorseId, SE::DateAndJo, SE::RaceNum},
-            {SE::HorseId, SE::DateAndJo, SE::RaceNum, SE::Umaban}, SELine::Umaban),
-    Runners("SD", SE::Decade, {SE::DateAndJo, SE::RaceNum, SE::HorseId},
-            {SE::DateAndJo, SE::RaceNum, SE::Umaban, SE::HorseId}, SDLine::Umaban),
-    OneFile("HR", "HR", HR::Length, RaceKey),
-    OneFile("HN", "HN1", HN::Length, {HN::BreedingId}),
-    Pedigrees(),
-    ByDay("O1", OddsRecord::Lengths[0]),
-    ByDay("O2", OddsRecord::Lengths[1]),
-    ByDay("O3", OddsRecord::Lengths[2]),
-    ByDay("O4", OddsRecord::Lengths[3]),
-    ByDay("O5", OddsRecord::Lengths[4]),
-    ByDay("O6", OddsRecord::Lengths[5]),
-    ByDay("CD", CD::Length, CD::MakeDate, {CD::Key}),
-};
+constexpr std::array Formats = EnumTable<RecordKind, RecordFormat, RecordKindCount>({
+    {RecordKind::UM, OneFile("UM", "UM1", UM::Length, {UM::HorseId})},
+    {RecordKind::RA, OneFile("RA", "RA", RA::Length, RaceKey)},
+    {RecordKind::SE, Runners("SE", SE::HorseGroup, {SE::HorseId, SE::DateAndJo, SE::RaceNum},
+                             {SE::HorseId, SE::DateAndJo, SE::RaceNum, SE::Umaban}, SELine::Umaban)},
+    {RecordKind::SD, Runners("SD", SE::Decade, {SE::DateAndJo, SE::RaceNum, SE::HorseId},
+                             {SE::DateAndJo, SE::RaceNum, SE::Umaban, SE::HorseId}, SDLine::Umaban)},
+    {RecordKind::HR, OneFile("HR", "HR", HR::Length, RaceKey)},
+    {RecordKind::HN, OneFile("HN", "HN1", HN::Length, {HN::BreedingId})},
+    {RecordKind::SK, Pedigrees()},
+    {RecordKind::O1, ByDay("O1", OddsRecord::Lengths[0])},
+    {RecordKind::O2, ByDay("O2", OddsRecord::Lengths[1])},
+    {RecordKind::O3, ByDay("O3", OddsRecord::Lengths[2])},
+    {RecordKind::O4, ByDay("O4", OddsRecord::Lengths[3])},
+    {RecordKind::O5, ByDay("O5", OddsRecord::Lengths[4])},
+    {RecordKind::O6, ByDay("O6", OddsRecord::Lengths[5])},
+    {RecordKind::CD, ByDay("CD", CD::Length, CD::MakeDate, {CD::Key})},
+});
 
 }  // namespace
 

@@ -193,6 +193,19 @@ struct Settings {
   QString UploadPassword;  // in its protected form; see platform::UnprotectSecret
 };
 
+// The weights of the indices that the overall one blends, one for each, in the order of the race card's indices after
+// the overall one: the name of its setting, the index's name, and the weight in percent.
+struct BlendRatioSetting {
+  const char* key;
+  const char* label;
+  QString Settings::*ratio;
+};
+inline constexpr BlendRatioSetting BlendRatios[] = {
+    {"BlendRatioXBR", "血統", &Settings::BlendRatioXBR}, {"BlendRatioXIN", "インブリード", &Settings::BlendRatioXIN},
+    {"BlendRatioXTM", "時計", &Settings::BlendRatioXTM}, {"BlendRatioXKS", "騎手", &Settings::BlendRatioXKS},
+    {"BlendRatioXUM", "馬番", &Settings::BlendRatioXUM},
+};
+
 // The address of `path` on `host`, which is a name with an optional port and may bring its own scheme. Empty when the
 // host is.
 QString WebAddress(const QString& host, const QString& path, const QString& scheme = "http");

@@ -170,7 +170,7 @@ void FactorKeys(const Section& section, Settings& settings) {
   KEY(HaigoFIndex), KEY(HaigoMIndex), KEY(ChokyosiBetu), KEY(HaigoBetu);
   section.DateRange("TvnrOutput", "YYYY", "", settings.TvnrOutput);
   KEY(TvnrOutputChkKetto), KEY(TvnrOutputChkInbreed), KEY(TvnrOutputChkUmaban), KEY(TvnrOutputChkKisyu);
-  KEY(BlendRatioXBR), KEY(BlendRatioXIN), KEY(BlendRatioXTM), KEY(BlendRatioXKS), KEY(BlendRatioXUM);
+  for (const BlendRatioSetting& blend : BlendRatios) section.Key(blend.key, settings.*blend.ratio);
 }
 
 // In the order in which a condition file holds them.

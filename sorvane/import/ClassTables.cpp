@@ -12,6 +12,7 @@
 #include "sorvane/foundation/jString.h"
 #include "sorvane/import/FlashFiles.h"
 #include "sorvane/import/ImportMonitor.h"
+#include "sorvane/import/ImportPlan.h"
 #include "sorvane/import/MergeRules.h"
 
 namespace sorvane {
@@ -114,14 +115,22 @@ Result TTables::Finish(bool complete, bool durable) {
 }
 
 void TTables::Dispatch(SjisView type, SjisView record) {
-  if (type == "SE") return ReflectSEText(record);
-  if (type == "SK") return ReflectSKText(record);
-  if (type == "NU") return ReflectNUText(record);
-  if (type == "CD") return ReflectCDText(record);
-  if (type == "TC") return ReflectSokuhoTC(record);
-  if (IsFlashType(type)) return AddSokuhoLine(record);
-  if (type == "UM" && link_ == LinkKind::Regional) return;
-  if (const std::optional<RecordKind> kind = RecordKindOfType(type)) Store(*kind, record);
+  const RecordRoute* route = RouteOf(type);
+  if (!route) return;
+  using Reflection = RecordRoute::Reflection;
+  switch (route->reflection) {
+    case Reflection::Runner: return ReflectSEText(record);
+    case Reflection::Pedigree: return ReflectSKText(record);
+    case Reflection::RegionalHorse: return ReflectNUText(record);
+    case Reflection::CodeChange: return ReflectCDText(record);
+    case Reflection::StartTime: return ReflectSokuhoTC(record);
+    case Reflection::Flash: return AddSokuhoLine(record);
+    case Reflection::CentralStore:
+      if (link_ == LinkKind::Regional) return;
+      [[fallthrough]];
+    case Reflection::Store: return Store(*RecordKindOfType(type), record);
+    case Reflection::None: return;
+  }
 }
 
 void TTables::Store(RecordKind kind, SjisView record) {

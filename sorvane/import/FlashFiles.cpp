@@ -9,6 +9,7 @@
 #include "sorvane/foundation/RacingRules.h"
 #include "sorvane/foundation/RecordKind.h"
 #include "sorvane/foundation/RecordLayouts.h"
+#include "sorvane/import/ImportPlan.h"
 
 namespace sorvane {
 namespace {
@@ -58,6 +59,11 @@ void FlushSokuhoFiles(const QString& programFolder, LinkKind link, SjisView date
     if (files.contains(name) || LinkOfFile(name) != link) continue;
     if (QFile stale(folder + '/' + name); !stale.remove()) throw FileError(stale);
   }
+}
+
+bool IsFlashType(SjisView type) {
+  const RecordRoute* route = RouteOf(type);
+  return route && route->reflection == RecordRoute::Reflection::Flash;
 }
 
 }  // namespace sorvane

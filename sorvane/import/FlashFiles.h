@@ -12,7 +12,8 @@
 
 namespace sorvane {
 
-constexpr bool IsFlashType(SjisView type) { return type == "WE" || type == "WH" || type == "AV" || type == "JC"; }
+// Whether records of `type` go into the day's real-time files.
+bool IsFlashType(SjisView type);
 
 // The folder of the day "yyyymmdd".
 QString FlashFolder(const QString& programFolder, SjisView date);

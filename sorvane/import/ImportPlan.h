@@ -1,6 +1,7 @@
 // What a manual run is to fetch.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -25,6 +26,30 @@ struct _ImportPara {
   QString fromTime;  // "yyyymmddhhnnss"; empty for the spec's stored time stamp
   platform::DataLink::Option option = platform::DataLink::Option::Normal;
 };
+
+// How an import takes each record type that it knows: the group of a manual run that fetches it, the link that alone
+// sends what is taken of it, and how a record is put into the store. A file of any other type is skipped.
+struct RecordRoute {
+  enum class Group { RaceOrAccumulated, Accumulated, Pedigree, Race, Always, CodeChange };
+  enum class Reflection {
+    Store,         // into the files of its kind
+    CentralStore,  // so, but only from the central link: the regional one's horses are its NU records
+    Runner,        // by horse and by race
+    Pedigree,
+    RegionalHorse,
+    CodeChange,
+    StartTime,  // changes the stored race
+    Flash,      // into the day's real-time files
+    None,
+  };
+  const char* type;
+  Group group;
+  std::optional<LinkKind> onlyFrom;  // none when both links' records are taken
+  Reflection reflection;
+};
+
+// The route of `type`; null for a type that no import takes.
+const RecordRoute* RouteOf(SjisView type);
 
 // The groups of record types that are taken. A file of any other type is skipped.
 struct RecordFilter {

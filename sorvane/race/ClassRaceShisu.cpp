@@ -110,12 +110,10 @@ Shisu GetInbreedShisu(const TConfig& config, const CourseFactors& factors, std::
 // Only the administrator's blend is weighted.
 std::optional<BlendWeights> BlendWeightsOf(const TConfig& config) {
   if (!config.AdminMode) return std::nullopt;
+  static_assert(std::size(BlendRatios) == BlendedCount, "one weight for each blended index");
   BlendWeights weights{};
-  weights[BlendIndex(ShisuKind::Ketto)] = ToReal(config.BlendRatioXBR);
-  weights[BlendIndex(ShisuKind::Inbreed)] = ToReal(config.BlendRatioXIN);
-  weights[BlendIndex(ShisuKind::Time)] = ToReal(config.BlendRatioXTM);
-  weights[BlendIndex(ShisuKind::Kisyu)] = ToReal(config.BlendRatioXKS);
-  weights[BlendIndex(ShisuKind::Umaban)] = ToReal(config.BlendRatioXUM);
+  std::ranges::transform(BlendRatios, weights.begin(),
+                         [&](const BlendRatioSetting& blend) { return ToReal(config.*blend.ratio); });
   return weights;
 }
 

@@ -9,8 +9,12 @@ namespace sorvane {
 
 // The six indices, in the order of the race card's columns.
 enum class ShisuKind { Sogo, Ketto, Inbreed, Time, Kisyu, Umaban };
-inline constexpr std::array AllShisuKinds{ShisuKind::Sogo, ShisuKind::Ketto, ShisuKind::Inbreed,
-                                          ShisuKind::Time, ShisuKind::Kisyu, ShisuKind::Umaban};
+// Every kind, in order; the last one ends the enum.
+inline constexpr auto AllShisuKinds = [] {
+  std::array<ShisuKind, static_cast<std::size_t>(ShisuKind::Umaban) + 1> kinds{};
+  for (std::size_t i = 0; i < kinds.size(); ++i) kinds[i] = static_cast<ShisuKind>(i);
+  return kinds;
+}();
 
 // An index or speed figure, exactly as precise as it is shown: to one decimal. It is empty when it cannot be computed.
 class Shisu {

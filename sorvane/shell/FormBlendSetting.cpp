@@ -15,20 +15,6 @@ namespace {
 
 constexpr int PartsPerPercent = 1000;
 
-struct Ratio {
-  const char* boxName;
-  const char* label;
-  QString Settings::*setting;
-};
-
-constexpr Ratio Ratios[] = {
-    {"edtBlendRatioXBR", "血統", &Settings::BlendRatioXBR},
-    {"edtBlendRatioXIN", "インブリード", &Settings::BlendRatioXIN},
-    {"edtBlendRatioXTM", "時計", &Settings::BlendRatioXTM},
-    {"edtBlendRatioXKS", "騎手", &Settings::BlendRatioXKS},
-    {"edtBlendRatioXUM", "馬番", &Settings::BlendRatioXUM},
-};
-
 }  // namespace
 
 TfrmBlendSetting::TfrmBlendSetting(const Services& services, QWidget* owner)
@@ -37,11 +23,11 @@ TfrmBlendSetting::TfrmBlendSetting(const Services& services, QWidget* owner)
   setWindowTitle("指数ブレンド設定");
 
   auto* form = new QFormLayout;
-  for (const Ratio& ratio : Ratios) {
-    auto* box = new TRightEdit(ratio.boxName, 4, TRightEdit::DigitsAndPoint);
-    box->setText(services.config.*ratio.setting);
+  for (const BlendRatioSetting& blend : BlendRatios) {
+    auto* box = new TRightEdit(QString("edt") + blend.key, 4, TRightEdit::DigitsAndPoint);
+    box->setText(services.config.*blend.ratio);
     connect(box, &QLineEdit::textChanged, this, &TfrmBlendSetting::SetRatioGokei);
-    form->addRow(ratio.label, RowOf({box, new QLabel("％"), Stretch}));
+    form->addRow(blend.label, RowOf({box, new QLabel("％"), Stretch}));
     boxes_.push_back(box);
   }
   form->addRow("現在の合計：", lblRatioGokei_);
@@ -70,7 +56,7 @@ void TfrmBlendSetting::btnOKClick() {
   if (GetRatioGokei() != 100 * PartsPerPercent) {
     return RefuseInput(*boxes_.front(), "比率の合計は100になるように設定してください");
   }
-  for (std::size_t i = 0; i < boxes_.size(); ++i) services_.config.*Ratios[i].setting = boxes_[i]->text();
+  for (std::size_t i = 0; i < boxes_.size(); ++i) services_.config.*BlendRatios[i].ratio = boxes_[i]->text();
   services_.config.SaveConfig();
   accept();
 }

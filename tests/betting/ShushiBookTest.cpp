@@ -131,6 +131,27 @@ TEST_F(ShushiBookTest, ALineIsCountedAtOnceButJudgedOnlyOnceItsPayoutsExist) {
   EXPECT_EQ(book.JudgeTohyoLine("BETGATELOG001,x,,,,,,,,,"), "BETGATELOG001,x,,,,,,,,,");
 }
 
+// A line with a field in quotes is read as text, every other one on its bytes: the two are judged and shown alike.
+TEST_F(ShushiBookTest, ALineWithAQuotedFieldIsJudgedAsItsPlainTwin) {
+  PutRecord(store, RaceRecord(RecordKind::HR, "202406010511", {{HR::PayoutsOf(Umaren).Slots[0], "0103000001250"}}));
+  const QString plain = RawLine({.type = Umaren, .method = "2", .legs = {NumberSet{1, 3, 5}}, .units = 2});
+  QStringList quoted = SplitCommaList(plain);
+  quoted[BetLogField::MaskedAccount] = "ABC 口座";
+  WriteRaw("ipat240601100500.log", {plain, JoinCommaList(quoted)});
+
+  const ShushiResult result = book.Search({{2024, 6, 1}, {2024, 6, 30}}, std::nullopt);
+  ASSERT_EQ(result.details.size(), 2);
+  EXPECT_EQ(result.details[0], result.details[1]);
+  EXPECT_EQ(std::tuple(result.details[0].purchase, result.details[0].payout), std::tuple(Yen{600}, Yen{2500}));
+  const QStringList lines = DayFile("20240601");
+  ASSERT_EQ(lines.size(), 2);
+  QStringList twin = SplitCommaList(lines[1]);
+  EXPECT_EQ(twin[BetLogField::MaskedAccount], "ABC 口座");
+  twin[BetLogField::MaskedAccount] = "ABC*****";
+  twin[DayFileField::Origin].replace(":2", ":1");
+  EXPECT_EQ(twin, SplitCommaList(lines[0]));
+}
+
 TEST_F(ShushiBookTest, SearchTotalsOnlyJudgedRacesAndWritesTheJudgementsBack) {
   PutRecord(store, RaceRecord(RecordKind::HR, "202406010511",
                               {{HR::TorokuTosu, "10"},

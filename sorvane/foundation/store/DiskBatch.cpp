@@ -76,6 +76,16 @@ DiskBatch::~DiskBatch() {
   for (const QString& path : replacements_) QFile::remove(NextVersionOf(path));
 }
 
+void DiskBatch::AddReplacement(const QString& path, SjisView bytes) {
+  // Named in the batch first, so that a version that fails halfway is deleted with the batch.
+  AddReplacement(path);
+  QFile file(NextVersionOf(path));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes.data(), bytes.size()) != bytes.size())
+    throw FileError(file);
+  file.close();
+  if (file.error() != QFileDevice::NoError) throw FileError(file);
+}
+
 void DiskBatch::StartWriting(const QString& path) {
   AddWritten(path);
   QFile file(path);

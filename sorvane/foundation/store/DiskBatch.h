@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include "sorvane/foundation/Sjis.h"
+
 namespace sorvane {
 
 // The end of the name of a file's next version, while that is being written beside it.
@@ -37,6 +39,9 @@ class DiskBatch {
   void StartWriting(const QString& path);
   // The next version of `path` is complete, and is to replace it once it is on disk.
   void AddReplacement(const QString& path) { replacements_.append(path); }
+  // Writes `bytes` as the next version of `path`, beside it, and adds it as AddReplacement does, first, so that a
+  // version that fails halfway is deleted with the batch. Throws FileError.
+  void AddReplacement(const QString& path, SjisView bytes);
   int ReplacementCount() const { return static_cast<int>(replacements_.size()); }
 
   // Returns once all the files and their names are on disk, and starts a new batch. Throws FileError.

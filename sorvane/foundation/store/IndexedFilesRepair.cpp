@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "sorvane/foundation/ClassConfig.h"
+#include "sorvane/foundation/EnumTable.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/RunMonitor.h"
 #include "sorvane/foundation/store/BlockReader.h"
@@ -12,10 +13,15 @@
 namespace sorvane {
 namespace {
 
-// In the order of RecordKind.
-constexpr std::array<bool TConfig::*, IndexedKinds.size()> RebuildFlags{
-    &TConfig::UMImportFlg, &TConfig::RAImportFlg, &TConfig::SEImportFlg, &TConfig::SDImportFlg,
-    &TConfig::HRImportFlg, &TConfig::HNImportFlg, &TConfig::SKImportFlg};
+constexpr std::array RebuildFlags = EnumTable<RecordKind, bool TConfig::*, IndexedKinds.size()>({
+    {RecordKind::UM, &TConfig::UMImportFlg},
+    {RecordKind::RA, &TConfig::RAImportFlg},
+    {RecordKind::SE, &TConfig::SEImportFlg},
+    {RecordKind::SD, &TConfig::SDImportFlg},
+    {RecordKind::HR, &TConfig::HRImportFlg},
+    {RecordKind::HN, &TConfig::HNImportFlg},
+    {RecordKind::SK, &TConfig::SKImportFlg},
+});
 
 // How many lines of an index are checked against the data when it is opened; the order of all of them is checked then,
 // and every line is checked against the data again when it is used.

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "sorvane/foundation/ui/Grid.h"
+#include "sorvane/race/Shisu.h"
 
 namespace sorvane {
 
@@ -28,8 +29,8 @@ class DenmaGrid : public Grid {
     Kisyu,
     Trainer,
     FirstMark,  // in the order of ShisuKind, as are the indices
-    FirstShisu = FirstMark + 6,
-    Odds = FirstShisu + 6,
+    FirstShisu = FirstMark + static_cast<int>(AllShisuKinds.size()),
+    Odds = FirstShisu + static_cast<int>(AllShisuKinds.size()),
     Bataiju,
     Inbreed,
     FirstPastRun,  // the most recent first
