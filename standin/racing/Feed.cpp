@@ -74,6 +74,9 @@ void Deliver(const LinkFolder& link, const QString& dataSpec, const QString& typ
 
 void Publisher::PublishStored(const RaceDay& day) {
   PublishHorses(day);
+  if (options_.awkward && PreDrawTime(day.date) <= now_) {
+    Deliver(LinkOf(day.circuit), "RACE", "SE", day, PreDrawTime(day.date), [&] { return PreDrawRecords(day); });
+  }
   if (ResultTime(day.date) <= now_) {
     PublishRaces(day, Stage::Final, ResultTime(day.date));
   } else {
