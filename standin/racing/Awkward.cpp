@@ -5,6 +5,7 @@
 #include "standin/racing/Circuit.h"
 #include "standin/racing/Feed.h"
 #include "standin/racing/Records.h"
+#include "standin/racing/Sketches.h"
 
 namespace standin {
 namespace {
@@ -125,6 +126,10 @@ std::vector<LedgerEntry> AwkwardLedger(const WorldOptions& options, const QDateT
     }
     if (AwkwardTime(day.date) > until) return;
     for (LedgerEntry& entry : AwkwardRecords(day, stud).ledger) {
+      ledger.push_back(std::move(entry));
+      days.push_back(day.date);
+    }
+    for (LedgerEntry& entry : SketchRecords(day).ledger) {
       ledger.push_back(std::move(entry));
       days.push_back(day.date);
     }

@@ -29,8 +29,8 @@ struct WorldOptions {
   QDate allOddsFrom;       // when set, races from then on have O2 to O6 records besides O1
   // The links send what real ones do (see AwkwardRecords): deletion marks, records sent again with one creation date,
   // odds announced twice, cards after results, runners renumbered by the draw, chains of code changes (a jockey's code
-  // passing through a new one to another while a second jockey takes the first one's), and every day's code changes
-  // twice.
+  // passing through a new one to another while a second jockey takes the first one's), every day's code changes twice,
+  // and the central link's sketches of regional races (see SketchRecords).
   bool awkward = false;
 };
 
