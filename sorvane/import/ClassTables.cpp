@@ -137,9 +137,13 @@ void TTables::Merge(RecordKind kind, SjisView record) {
 }
 
 void TTables::ReflectSEText(SjisView record) {
-  Store(RecordKind::SE, record);
+  // A runner that comes after stored code changes takes them on, as it would have if it had come before them.
+  if (!storedChanges_) storedChanges_.emplace().LoadStored(services_);
+  const std::optional<Sjis> rewritten = storedChanges_->Rewritten(record);
+  const SjisView runner = rewritten ? SjisView(*rewritten) : record;
+  Store(RecordKind::SE, runner);
   onSecondCopy_ = true;
-  Store(RecordKind::SD, record);
+  Store(RecordKind::SD, runner);
 }
 
 void TTables::ReflectSKText(SjisView record) {
