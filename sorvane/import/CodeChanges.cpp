@@ -213,6 +213,7 @@ void CodeChanges::LoadStored(const Services& services) {
   }
   // By day, and on a day in the order in which they came; those that the order does not know, after, by code.
   std::vector<std::pair<std::size_t, const Sjis*>> ordered;
+  ordered.reserve(changes.size());
   for (const auto& [head, change] : changes) ordered.emplace_back(change.first, &change.second);
   std::ranges::stable_sort(ordered, [](const auto& a, const auto& b) {
     return std::pair((*a.second)[CD::MakeDate], a.first) < std::pair((*b.second)[CD::MakeDate], b.first);
