@@ -46,6 +46,8 @@ int RunPreload(const CreateControl& createControl, const QDateTime& now) {
   if (!control) return ExitNoControl;
   if (now.date().dayOfWeek() != Qt::Saturday) return ExitDone;
 
+  // The pre-load initialises the control once it has it, and again before each open.
+  Attempt([&] { control->Init(SoftwareId); });
   const QString fromTime = now.addDays(-PreloadDays).toString("yyyyMMddhhmmss");
   for (const char* dataSpec : DataSpecs) {
     if (!Attempt([&] { LoadDataSpec(*control, dataSpec, fromTime); })) Attempt([&] { control->Init(SoftwareId); });

@@ -149,9 +149,20 @@ void TTables::Merge(RecordKind kind, SjisView record) {
 }
 
 void TTables::ReflectSEText(SjisView record) {
-  Store(RecordKind::SE, record);
+  // A runner that comes after stored code changes takes them on, as it would have if it had come before them.
+  if (!storedChanges_) {
+    try {
+      storedChanges_.emplace().LoadStored(services_);
+    } catch (...) {
+      storedChanges_.reset();  // read again for the next runner, rather than known in part
+      throw;
+    }
+  }
+  const std::optional<Sjis> rewritten = storedChanges_->Rewritten(record);
+  const SjisView runner = rewritten ? SjisView(*rewritten) : record;
+  Store(RecordKind::SE, runner);
   onSecondCopy_ = true;
-  Store(RecordKind::SD, record);
+  Store(RecordKind::SD, runner);
 }
 
 void TTables::ReflectSKText(SjisView record) {

@@ -3,7 +3,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/Disk.h"
 #include "sorvane/foundation/ClassConfig.h"
@@ -48,6 +50,33 @@ inline constexpr Field Replaced{ChangeKey.End() + 1, CD::Length - 2};
 }  // namespace UndoLine
 
 QString UndoPath(const Services& services) { return FindFile(services.config.ProgramFolder + "/Temp/CodeChanges.dat"); }
+
+// Data/CD/Order.txt: a line for each change when it is first stored, the head of its record up to the old code. On one
+// day a code can be given up and handed out again, so the order of the changes counts; the day files keep them by code.
+namespace OrderLine {
+inline constexpr Field Head{1, CD::OldCode.End()};
+}  // namespace OrderLine
+
+QString OrderPath(const Services& services) { return FindFile(services.config.ProgramFolder + "/Data/CD/Order.txt"); }
+
+// The day files of the changes, by day.
+QStringList DayFilesBelow(const QString& folder) {
+  QStringList paths;
+  for (QDirIterator files(folder, {"*.DAT"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+    paths << files.next();
+  paths.sort();
+  return paths;
+}
+
+// Kept as soon as the change is, so that a killed run leaves it in order; a line whose change was taken back, or came
+// again, is passed over by the reader.
+void AddToOrder(const Services& services, SjisView change) {
+  QFile file(OrderPath(services));
+  EnsureFile(file.fileName());
+  const Sjis line = change[OrderLine::Head] + CrLf;
+  if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(line.data(), line.size()) != line.size())
+    throw FileError(file);
+}
 
 }  // namespace
 
@@ -131,12 +160,22 @@ void Replace(SjisView runner, Field field, const Outcomes& outcomes, std::option
 
 }  // namespace
 
+struct CodeChanges::Rewrites {
+  Outcomes jockeys;
+  Outcomes trainers;
+};
+
 CodeChanges::CodeChanges() = default;
 CodeChanges::~CodeChanges() = default;
 
 void CodeChanges::Add(const Services& services, SjisView record, SjisView stored) {
   if (!undo_) undo_ = std::make_unique<UndoFile>(services);
   undo_->AddChange(record, stored);
+  AddToOrder(services, record);
+  Hold(record);
+}
+
+void CodeChanges::Hold(SjisView record) {
   if (record[CD::CodeKind] == "BN") return;
   DayOfChanges& day = days_[Sjis(record[CD::MakeDate])];
   Holders& holders = record[CD::CodeKind] == "KS" ? day.jockeys : day.trainers;
@@ -148,6 +187,51 @@ void CodeChanges::Add(const Services& services, SjisView record, SjisView stored
   newCode.Put({1, SE::KisyuCode.length}, record[CD::NewCode].Trimmed());
   const std::vector<Sjis> moved = std::exchange(holdersOf(Sjis(record[CD::OldCode].Trimmed())), {});
   std::ranges::copy(moved, std::back_inserter(holdersOf(newCode)));
+}
+
+void CodeChanges::LoadStored(const Services& services) {
+  const QString folder = services.config.ProgramFolder + "/Data/CD";
+  if (!QFileInfo::exists(folder)) return;
+  // Each stored change by its head, with its place in the order.
+  std::map<Sjis, std::pair<std::size_t, Sjis>, std::less<>> changes;
+  for (const QString& path : DayFilesBelow(folder)) {
+    const Sjis records = ReadFile(path);
+    for (int offset = 0; offset + CD::Length <= records.size(); offset += CD::Length) {
+      const SjisView record = records.View().Drop(offset).Left(CD::Length);
+      if (record[CD::DataKubun].ToInt() != 0)
+        changes.try_emplace(Sjis(record[OrderLine::Head]), SIZE_MAX, Sjis(record));
+    }
+  }
+  if (changes.empty()) return;
+  const QString order = OrderPath(services);
+  if (FileExists(order)) {
+    std::size_t place = 0;
+    for (const Sjis& line : ReadLines(order)) {
+      const auto found = changes.find(line.View());
+      if (found != changes.end()) found->second.first = std::min(found->second.first, place++);
+    }
+  }
+  // By day, and on a day in the order in which they came; those that the order does not know, after, by code.
+  std::vector<std::pair<std::size_t, const Sjis*>> ordered;
+  ordered.reserve(changes.size());
+  for (const auto& [head, change] : changes) ordered.emplace_back(change.first, &change.second);
+  std::ranges::stable_sort(ordered, [](const auto& a, const auto& b) {
+    return std::pair((*a.second)[CD::MakeDate], a.first) < std::pair((*b.second)[CD::MakeDate], b.first);
+  });
+  for (const auto& [place, record] : ordered) Hold(*record);
+}
+
+std::optional<Sjis> CodeChanges::Rewritten(SjisView runner) {
+  if (days_.empty() || runner.size() != SE::Length) return std::nullopt;
+  if (!rewrites_) {
+    rewrites_ = std::make_unique<Rewrites>();
+    rewrites_->jockeys = OutcomesOf(days_, [](const DayOfChanges& day) -> const Holders& { return day.jockeys; });
+    rewrites_->trainers = OutcomesOf(days_, [](const DayOfChanges& day) -> const Holders& { return day.trainers; });
+  }
+  std::optional<Sjis> changed;
+  Replace(runner, SE::KisyuCode, rewrites_->jockeys, changed);
+  Replace(runner, SE::TrainerCode, rewrites_->trainers, changed);
+  return changed;
 }
 
 void CodeChanges::Apply(const Services& services, Monitor& monitor) {

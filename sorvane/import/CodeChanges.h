@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "sorvane/foundation/Sjis.h"
@@ -36,6 +37,14 @@ class CodeChanges {
   // Throws FileError.
   void Apply(const Services& services, Monitor& monitor);
 
+  // Gathers the stored changes, in the order in which each first came, for the runners that come after them: a set-up
+  // or a fetch of races again brings the runners with the codes from before their changes. Quick when there are none.
+  // Throws FileError.
+  void LoadStored(const Services& services);
+  // The runner as the gathered changes leave it, each meeting it if it was made up to the change's creation date, as
+  // it would have if it had come before them; nothing when they change none of its codes.
+  std::optional<Sjis> Rewritten(SjisView runner);
+
   // Saves the settings, with the run's time stamp in them, so that the changes stay. Throws FileError.
   static void Keep(const Services& services);
   // Puts back the codes of the runners that an unfinished run rewrote; quick when there are none. Throws FileError.
@@ -46,6 +55,9 @@ class CodeChanges {
   using Holders = std::map<Sjis, std::vector<Sjis>, std::less<>>;
   class UndoFile;
 
+  // Takes the change into the day of its creation date, as the last of that day.
+  void Hold(SjisView record);
+
   std::unique_ptr<UndoFile> undo_;
   // The changes of one creation date. They meet only runners made up to that date: a later runner carries the new
   // codes already, and one of them may be a code that another held before, which a set-up's runners show.
@@ -55,6 +67,8 @@ class CodeChanges {
   };
 
   std::map<Sjis, DayOfChanges, std::less<>> days_;
+  struct Rewrites;
+  std::unique_ptr<Rewrites> rewrites_;  // made from days_ on the first use of Rewritten
 };
 
 }  // namespace sorvane

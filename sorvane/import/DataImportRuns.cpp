@@ -51,8 +51,21 @@ bool WriteBlocks(LinkControl& control, const Services& services, ImportMonitor& 
   });
 }
 
+// Tells whether the store is ready for the run. A stop while it is made ready ends the run as a stop during a read
+// does.
+bool MadeReady(Result ready, ImportMonitor& monitor) {
+  if (ready == Result::Cancelled) {
+    monitor.AddLogLine("> ソート・インデックス作成 キャンセル");
+    monitor.AddLogLine("処理を中止します");
+    monitor.AddLogLine("処理結果コード = " + QString::number(CodeOf(Result::Cancelled)));
+  }
+  return ready == Result::Ok;
+}
+
 // Each of the two tells whether the run reached its end.
 bool RunSetup(LinkControl& control, const Services& services, const ImportPlan& plan, ImportMonitor& monitor) {
+  // What a set-up of the other link left unsorted is sorted by that link's rule before this one appends to it.
+  if (!MadeReady(FinishWhatIsLeft(services, monitor), monitor)) return false;
   StoredImport import(control, services, monitor, plan.filter, true);
   for (const _ImportPara& para : plan.paras) {
     const Result result = import.ImportData(para);
@@ -65,13 +78,7 @@ bool RunSetup(LinkControl& control, const Services& services, const ImportPlan& 
 bool RunSabun(LinkControl& control, const Services& services, const ImportPlan& plan, ImportMonitor& monitor) {
   const Result ready =
       control.Kind() == LinkKind::Central ? FinishLeftOverWork(services, monitor) : FinishWhatIsLeft(services, monitor);
-  if (ready == Result::Cancelled) {
-    // As a stop during a read ends: the memo says so, with the code of a stop.
-    monitor.AddLogLine("> ソート・インデックス作成 キャンセル");
-    monitor.AddLogLine("処理を中止します");
-    monitor.AddLogLine("処理結果コード = " + QString::number(CodeOf(Result::Cancelled)));
-  }
-  if (ready != Result::Ok) return false;
+  if (!MadeReady(ready, monitor)) return false;
   StoredImport import(control, services, monitor, plan.filter);
   for (const _ImportPara& para : plan.paras) {
     if (para.dataSpec == CodeChangeSpec && control.Version() < NVCodeChangeVersion) continue;

@@ -147,13 +147,18 @@ Result TRace::LoadEntries(Undrawn undrawn) try {
   if (lines.empty()) return Result::NoData;
   int count = 0;
   int umaban = 0;
+  int highest = 0;
   for (const Record& record : services_.store.ReadEach(lines)) {
     if (!record) break;
     const int drawn = record[SE::Umaban].ToInt();
     if (drawn == 0 && undrawn == Undrawn::PassOver) continue;
     umaban = drawn == 0 ? umaban + 1 : drawn;
-    if (SetEntry(umaban, record)) ++count;
+    if (!SetEntry(umaban, record)) continue;
+    ++count;
+    highest = std::max(highest, umaban);
   }
+  // Every runner is shown and analysed, also one numbered past the count of the race record (its starters, say).
+  if (highest > Tosu()) SetTosu(highest);
   CalcWakuTables();
   return count == Tosu() ? Result::Ok : Result::Failure;
 } catch (const std::exception& error) {

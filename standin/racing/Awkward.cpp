@@ -1,9 +1,11 @@
 #include "standin/racing/Awkward.h"
 
+#include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/RecordLayouts.h"
 #include "standin/racing/Circuit.h"
 #include "standin/racing/Feed.h"
 #include "standin/racing/Records.h"
+#include "standin/racing/Sketches.h"
 
 namespace standin {
 namespace {
@@ -29,6 +31,24 @@ Sjis RunnerKey(SjisView runner) {
 }  // namespace
 
 QDateTime AwkwardTime(QDate raceDay) { return {raceDay, QTime(23, 15), Qt::UTC}; }
+
+QDateTime PreDrawTime(QDate raceDay) { return {raceDay.addDays(-2), QTime(23, 0), Qt::UTC}; }
+
+Sjis PreDrawRecords(const RaceDay& day) {
+  if (std::ssize(day.races) < AwkwardRaces || day.races[3].runners.size() < 2) return {};
+  const Race& race = day.races[3];
+  Sjis runners = RunnerRecords(race, Stage::Entered);
+  for (int offset = 0; offset < runners.size(); offset += SE::Length) {
+    runners.Put({offset + RecordHead::DataKubun.position, 1}, "1");
+    runners.Put({offset + RecordHead::MakeDate.position, RecordHead::MakeDate.length},
+                sorvane::DateKey(PreDrawTime(day.date).date()));
+  }
+  const auto umabanOf = [&](int index) { return sorvane::Field{index * SE::Length + SE::Umaban.position, 2}; };
+  const Sjis first(runners[umabanOf(0)]);
+  runners.Put(umabanOf(0), runners[umabanOf(1)]);
+  runners.Put(umabanOf(1), first);
+  return runners;
+}
 
 AwkwardDay AwkwardRecords(const RaceDay& day, const Stud& stud) {
   AwkwardDay awkward;
@@ -60,10 +80,12 @@ AwkwardDay AwkwardRecords(const RaceDay& day, const Stud& stud) {
   expect(RecordKind::SE, RunnerKey(FirstRunner(deleted, Stage::Final)), FirstRunner(deleted, Stage::Final));
   runners += RunnerRecords(late, Stage::Entered);
   expect(RecordKind::SE, RunnerKey(FirstRunner(late, Stage::Final)), FirstRunner(late, Stage::Final));
-  Sjis moved = FirstRunner(renumbered, Stage::Final);
-  moved.PutNumber(SE::Umaban, std::ssize(renumbered.runners) + 1);
-  runners += moved;
-  expect(RecordKind::SE, RunnerKey(moved), moved);
+  // The two runners whose numbers the draw swapped keep those of the draw.
+  const Sjis drawn = RunnerRecords(renumbered, Stage::Final);
+  for (const int index : {0, 1}) {
+    const Sjis runner(drawn.View().Drop(index * SE::Length).Left(SE::Length));
+    expect(RecordKind::SE, RunnerKey(runner), runner);
+  }
   awkward.races.emplace_back("SE", runners);
 
   const QDateTime announced = AwkwardTime(day.date).addSecs(-5 * 60);
@@ -104,6 +126,10 @@ std::vector<LedgerEntry> AwkwardLedger(const WorldOptions& options, const QDateT
     }
     if (AwkwardTime(day.date) > until) return;
     for (LedgerEntry& entry : AwkwardRecords(day, stud).ledger) {
+      ledger.push_back(std::move(entry));
+      days.push_back(day.date);
+    }
+    for (LedgerEntry& entry : SketchRecords(day).ledger) {
       ledger.push_back(std::move(entry));
       days.push_back(day.date);
     }

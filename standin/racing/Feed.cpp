@@ -10,6 +10,7 @@
 #include "standin/racing/Awkward.h"
 #include "standin/racing/Circuit.h"
 #include "standin/racing/Records.h"
+#include "standin/racing/Sketches.h"
 
 namespace standin {
 namespace {
@@ -72,14 +73,25 @@ void Deliver(const LinkFolder& link, const QString& dataSpec, const QString& typ
   if (!bytes.empty()) link.WriteStored(dataSpec, name, bytes);
 }
 
+// The central link's sketches of a regional day, after the regional link's final records.
+void PublishSketches(const LinkFolder& central, const RaceDay& day) {
+  for (const auto& [type, records] : SketchRecords(day).races) {
+    Deliver(central, "RACE", type, day, AwkwardTime(day.date), [&] { return records; });
+  }
+}
+
 void Publisher::PublishStored(const RaceDay& day) {
   PublishHorses(day);
+  if (options_.awkward && PreDrawTime(day.date) <= now_) {
+    Deliver(LinkOf(day.circuit), "RACE", "SE", day, PreDrawTime(day.date), [&] { return PreDrawRecords(day); });
+  }
   if (ResultTime(day.date) <= now_) {
     PublishRaces(day, Stage::Final, ResultTime(day.date));
   } else {
     PublishRaces(day, Stage::Entered, CardTime(day.date));
   }
   if (options_.awkward && AwkwardTime(day.date) <= now_) PublishAwkward(day);
+  if (options_.awkward && AwkwardTime(day.date) <= now_) PublishSketches(central_, day);
   const QDateTime stamp = CodeChangeTime(day.date);
   if (day.codeChanges.empty() || stamp > now_) return;
   const auto changes = [&] {

@@ -31,8 +31,9 @@ struct WorldOptions {
   // are never sent while their runners' records are (see MakeIrregular).
   bool irregular = false;
   // The links send what real ones do (see AwkwardRecords): deletion marks, records sent again with one creation date,
-  // odds announced twice, cards after results, runners renumbered, chains of code changes (a jockey's code passing
-  // through a new one to another while a second jockey takes the first one's), and every day's code changes twice.
+  // odds announced twice, cards after results, runners renumbered by the draw, chains of code changes (a jockey's code
+  // passing through a new one to another while a second jockey takes the first one's), every day's code changes twice,
+  // and the central link's sketches of regional races (see SketchRecords).
   bool awkward = false;
 };
 

@@ -1,5 +1,7 @@
 #include "tests/import/ImportFixture.h"
 
+#include <filesystem>
+
 #include <QDirIterator>
 
 #include "sorvane/foundation/ClassReadStructure.h"
@@ -79,6 +81,16 @@ StoreContents ImportSandbox::Contents() {
     contents[FormatOf(file->kind).name + std::string(file->group.Bytes())] = ReadFile(files.filePath()).Bytes();
   }
   return contents;
+}
+
+void CopySandbox(const ImportSandbox& from, ImportSandbox& to) {
+  namespace fs = std::filesystem;
+  const fs::path target = to.Path(".").toStdString();
+  for (const fs::directory_entry& entry : fs::directory_iterator(target)) fs::remove_all(entry.path());
+  fs::copy(from.Path(".").toStdString(), target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+  to.clock.now = from.clock.now;
+  to.world = from.world;
+  to.config.LoadConfig();
 }
 
 Sjis MakeRecord(SjisView head, int length, char fill) {

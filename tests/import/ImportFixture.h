@@ -73,6 +73,9 @@ class ImportSandbox : public LinkedSandbox {
   int deliveries_ = 0;
 };
 
+// Makes the sandbox `to` a copy of `from`, at the same time of day.
+void CopySandbox(const ImportSandbox& from, ImportSandbox& to);
+
 // Records made by hand: a head, then `fill` up to the CR LF.
 Sjis MakeRecord(SjisView head, int length, char fill = '0');
 

@@ -58,6 +58,51 @@ TEST(WholeImport, ASetupAndDailyRunsOfAnAwkwardFeedGiveTheStoreOfItsLedger) {
   ExpectASetupAndDailyRunsToGiveTheSameStore(true);
 }
 
+// However often and in whatever order the data come, the store ends as the one of a day-by-day import: code changes
+// that a runner met stay with it when the runner comes again.
+TEST(WholeImport, AnAwkwardFeedFetchedAgainGivesTheStoreOfADailyImport) {
+  const auto startUp = [](ImportSandbox& in) {
+    for (const LinkKind link : {Central, Regional}) in.Link(link).ImportAtStartUp(in.monitor, false);
+  };
+  const auto setup = [](ImportSandbox& in) {
+    for (const LinkKind link : {Central, Regional}) in.RunSetup(link);
+  };
+  const std::function<void(ImportSandbox&)> orders[]{
+      [&](ImportSandbox& in) {
+        setup(in);
+        startUp(in);
+      },
+      [&](ImportSandbox& in) {
+        startUp(in);
+        setup(in);
+        startUp(in);
+      },
+      [&](ImportSandbox& in) {
+        startUp(in);
+        in.SetTimestamps("20050101000000");
+        startUp(in);
+      },
+  };
+  ImportSandbox daily;
+  daily.world.awkward = true;
+  daily.SetTimestamps("20050101000000");
+  const QDateTime end = daily.clock.now;
+  for (daily.clock.now = end.addDays(-30); daily.clock.now <= end; daily.clock.now = daily.clock.now.addDays(1)) {
+    daily.Publish();
+    for (const LinkKind link : {Central, Regional}) daily.RunDifferential(link);
+  }
+  const StoreContents expected = daily.Contents();
+  for (const auto& order : orders) {
+    ImportSandbox sandbox;
+    sandbox.world.awkward = true;
+    sandbox.SetTimestamps("20050101000000");
+    sandbox.Publish();
+    order(sandbox);
+    EXPECT_EQ(FirstDifference(sandbox.Contents(), expected), "");
+    EXPECT_EQ(sandbox.messenger.shown, QStringList());
+  }
+}
+
 TEST(WholeImport, WhatAFailedSetupAppendedIsFinishedByWhicheverComesNext) {
   const std::function<void(ImportSandbox&)> followers[]{
       [](ImportSandbox& in) { in.RunDifferential(Regional); },

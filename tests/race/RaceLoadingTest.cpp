@@ -152,6 +152,25 @@ TEST_F(RaceLoading, PassesOverNumbersThatTheTablesHaveNoRoomFor) {
   EXPECT_EQ(log.Lines().filter("[LoadSokuhoChange] 馬番が範囲外です").size(), 2);
 }
 
+// Two were scratched, and the race record counts the starters only.
+TEST_F(RaceLoading, EveryRunnerOfARaceWhoseNumbersRunPastItsCountIsShown) {
+  AddRace(Today, 14);
+  for (int umaban = 1; umaban <= 16; ++umaban) {
+    AddEntry(Today, umaban,
+             {{SE::Wakuban, std::to_string(WakubanOf(umaban, 16))}, {SE::IjyoCode, umaban % 13 == 3 ? "1" : "0"}});
+  }
+  Load();
+  EXPECT_EQ(race.Tosu(), 16);
+  EXPECT_EQ(race.GetSyussoTosu(), 14);
+  EXPECT_EQ(race.Member(16).horseId.View().Bytes(), HorseId(16));
+  EXPECT_EQ(race.Waku(8).horses, 2);
+  EXPECT_EQ(race.ShowRaceHeader().tosu, "16頭");
+
+  race.ResetRaceWithTosu(Today, 14);
+  EXPECT_EQ(race.LoadDenmaSummary(), Result::Ok);
+  EXPECT_EQ(race.Member(16).horseId.View().Bytes(), HorseId(16));
+}
+
 TEST_F(RaceLoading, TakesTheLatestWeatherBeforeTheStartUntilThereAreResults) {
   const Field announced = WE::HappyoTime.Through(WE::DirtBaba);  // time, change, weather, turf, dirt
   const struct {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "sorvanservice/Preload.h"
 #include "tests/support/world/LinkedSandbox.h"
@@ -33,7 +34,19 @@ TEST_F(Preload, DownloadsTheWeekOfEveryDataSpecOnASaturdayWhateverFails) {
                           "Open SLOP 20240525090500 1", "Open YSCH 20240525090500 1"));
   EXPECT_EQ(Calls("Status").size(), 2);
   EXPECT_EQ(Calls("Close").size(), 5);
-  EXPECT_EQ(Calls("Init SA561092/SD470385/SORVANE/Ver.1.0.0").size(), 6);
+  // One after the control is made, one before each open, and one more after the open that threw.
+  EXPECT_EQ(Calls("Init SA561092/SD470385/SORVANE/Ver.1.0.0").size(), 7);
+}
+
+TEST_F(Preload, InitialisesTheControlOnceMadeAndBeforeEachOpen) {
+  EXPECT_EQ(Run(), 33);
+  QStringList calls;
+  for (const QString& call : Calls("")) calls << call.section(' ', 0, 1);
+  calls = calls.filter(QRegularExpression("^(Init|Open|Close)"));
+  QStringList expected{"Init SA561092/SD470385/SORVANE/Ver.1.0.0"};
+  for (const char* dataSpec : {"TOKU", "BLOD", "MING", "SLOP", "YSCH"})
+    expected << "Init SA561092/SD470385/SORVANE/Ver.1.0.0" << QString("Open ") + dataSpec << "Close";
+  EXPECT_EQ(calls, expected);
 }
 
 TEST_F(Preload, OnlyProvesTheControlOnOtherDays) {

@@ -71,6 +71,30 @@ TEST(InventedRacing, DependsOnTheSeedButNotOnTheOtherCircuits) {
   EXPECT_NE(lastCentralRace(world), withOthers);
 }
 
+// As racing renumbers: the draw swaps two runners' numbers; no runner gets a number that its race has not. Of a
+// regional race, the central link sends sketches of data kind "A".
+TEST(InventedRacing, AnAwkwardFeedRenumbersRunnersWithinTheirField) {
+  LinkedSandbox sandbox;
+  sandbox.world.awkward = true;
+  sandbox.Publish();
+  std::map<Sjis, int> fieldSizes;
+  for (const Race& race : sandbox.Races()) fieldSizes[race.Key()] = static_cast<int>(race.runners.size());
+  std::map<Sjis, std::set<Sjis>> numbers;  // of each runner
+  int sketches = 0;
+  const std::map<Sjis, std::vector<Sjis>> records = PublishedRecords(sandbox);
+  for (const Sjis& runner : records.at(Sjis("SE"))) {
+    const Sjis race = runner[SE::DateAndJo] + runner[SE::RaceNum];
+    if (runner[SE::DataKubun] == "0" || race.View().Drop(10) == "99") continue;
+    const int umaban = runner[SE::Umaban].ToInt();
+    EXPECT_TRUE(umaban >= 1 && umaban <= fieldSizes[race]) << runner.ToText().toStdString();
+    numbers[runner[SE::HorseId] + race].insert(Sjis(runner[SE::Umaban]));
+    sketches += runner[SE::DataKubun] == "A" && IsRegionalJo(runner[SE::JoCode].ToInt());
+  }
+  EXPECT_EQ(std::ranges::count_if(numbers, [](const auto& runner) { return runner.second.size() > 1; }) % 2, 0);
+  EXPECT_GT(std::ranges::count_if(numbers, [](const auto& runner) { return runner.second.size() == 2; }), 0);
+  EXPECT_GT(sketches, 0);
+}
+
 TEST(InventedRacing, EveryRunnerHasAHorseAndEveryThoroughbredFiveGenerations) {
   LinkedSandbox sandbox;
   sandbox.Publish();

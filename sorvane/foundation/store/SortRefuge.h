@@ -22,7 +22,8 @@ class SortRefuge {
   std::vector<DataFile> Files() { return Loaded(); }
   std::vector<DataFile> FilesOf(RecordKind kind);
   // Lists the file, in the work file too, unless it is listed; `link` is the one that appends to it. A set-up sorts
-  // its files before another begins, so a listed file has the records of one link after its sorted ones.
+  // what is listed before it appends, and its own files at its end, so a listed file has the records of one link after
+  // its sorted ones.
   void AddSortFileName(const DataFile& file, LinkKind link);
   // The link that appended to a listed file; the central one for any other.
   LinkKind LinkOf(const DataFile& file);

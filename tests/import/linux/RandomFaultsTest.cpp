@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <random>
 #include <set>
 
@@ -137,16 +136,6 @@ int FromEnvironment(const char* name, int otherwise) {
 bool InChild(const std::function<void()>& work) {
   const int status = ChildStatus(work);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// Makes the sandbox `to` a copy of `from`, at the same time of day.
-void CopySandbox(const ImportSandbox& from, ImportSandbox& to) {
-  namespace fs = std::filesystem;
-  const fs::path target = to.Path(".").toStdString();
-  for (const fs::directory_entry& entry : fs::directory_iterator(target)) fs::remove_all(entry.path());
-  fs::copy(from.Path(".").toStdString(), target, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-  to.clock.now = from.clock.now;
-  to.config.LoadConfig();
 }
 
 class RandomFault : public testing::TestWithParam<std::tuple<Job, Fault>> {
