@@ -105,6 +105,7 @@ Result TTables::ReflectRecord(SjisView record) {
 Result TTables::Finish(bool complete, bool durable) {
   try {
     if (complete) codeChanges_.Apply(services_, monitor_);
+    codeChanges_.KeepOrder(services_);
     refuge_.Flush();
     durable ? services_.store.Flush() : services_.store.WriteOut();
     return Result::Ok;

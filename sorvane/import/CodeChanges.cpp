@@ -68,16 +68,6 @@ QStringList DayFilesBelow(const QString& folder) {
   return paths;
 }
 
-// Kept as soon as the change is, so that a killed run leaves it in order; a line whose change was taken back, or came
-// again, is passed over by the reader.
-void AddToOrder(const Services& services, SjisView change) {
-  QFile file(OrderPath(services));
-  EnsureFile(file.fileName());
-  const Sjis line = change[OrderLine::Head] + CrLf;
-  if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(line.data(), line.size()) != line.size())
-    throw FileError(file);
-}
-
 }  // namespace
 
 // Takes the codes of runners before they change, and the changes before they are stored. Each line reaches the system
@@ -171,7 +161,7 @@ CodeChanges::~CodeChanges() = default;
 void CodeChanges::Add(const Services& services, SjisView record, SjisView stored) {
   if (!undo_) undo_ = std::make_unique<UndoFile>(services);
   undo_->AddChange(record, stored);
-  AddToOrder(services, record);
+  orderLines_ += record[OrderLine::Head] + CrLf;
   Hold(record);
 }
 
@@ -187,6 +177,12 @@ void CodeChanges::Hold(SjisView record) {
   newCode.Put({1, SE::KisyuCode.length}, record[CD::NewCode].Trimmed());
   const std::vector<Sjis> moved = std::exchange(holdersOf(Sjis(record[CD::OldCode].Trimmed())), {});
   std::ranges::copy(moved, std::back_inserter(holdersOf(newCode)));
+}
+
+void CodeChanges::KeepOrder(const Services& services) {
+  if (orderLines_.empty()) return;
+  AppendToFile(OrderPath(services), orderLines_);
+  orderLines_ = Sjis();
 }
 
 void CodeChanges::LoadStored(const Services& services) {

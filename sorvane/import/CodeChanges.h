@@ -37,6 +37,12 @@ class CodeChanges {
   // Throws FileError.
   void Apply(const Services& services, Monitor& monitor);
 
+  // Adds the changes that came since the last call to the order in which changes first came, in one safe append, before
+  // the store is flushed: a change that reached its day file but not the order was stored by a run that did not end,
+  // and the next start takes it back through the undo file. A line whose change was taken back, or came again, is
+  // passed over by the reader. Throws FileError.
+  void KeepOrder(const Services& services);
+
   // Gathers the stored changes, in the order in which each first came, for the runners that come after them: a set-up
   // or a fetch of races again brings the runners with the codes from before their changes. Quick when there are none.
   // Throws FileError.
@@ -59,6 +65,7 @@ class CodeChanges {
   void Hold(SjisView record);
 
   std::unique_ptr<UndoFile> undo_;
+  Sjis orderLines_;  // those of the changes added since the last KeepOrder
   // The changes of one creation date. They meet only runners made up to that date: a later runner carries the new
   // codes already, and one of them may be a code that another held before, which a set-up's runners show.
   struct DayOfChanges {
