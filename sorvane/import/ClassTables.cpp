@@ -105,6 +105,7 @@ Result TTables::ReflectRecord(SjisView record) {
 Result TTables::Finish(bool complete, bool durable) {
   try {
     if (complete) codeChanges_.Apply(services_, monitor_);
+    codeChanges_.KeepOrder(services_);
     refuge_.Flush();
     durable ? services_.store.Flush() : services_.store.WriteOut();
     return Result::Ok;
@@ -150,14 +151,7 @@ void TTables::Merge(RecordKind kind, SjisView record) {
 
 void TTables::ReflectSEText(SjisView record) {
   // A runner that comes after stored code changes takes them on, as it would have if it had come before them.
-  if (!storedChanges_) {
-    try {
-      storedChanges_.emplace().LoadStored(services_);
-    } catch (...) {
-      storedChanges_.reset();  // read again for the next runner, rather than known in part
-      throw;
-    }
-  }
+  if (!storedChanges_) storedChanges_.emplace().LoadStored(services_);
   const std::optional<Sjis> rewritten = storedChanges_->Rewritten(record);
   const SjisView runner = rewritten ? SjisView(*rewritten) : record;
   Store(RecordKind::SE, runner);

@@ -56,7 +56,7 @@ class TTables {
   const bool setupMode_;
   KettoRefuge refuge_;
   CodeChanges codeChanges_;
-  std::optional<CodeChanges> storedChanges_;  // read on the first runner
+  std::optional<CodeChanges> storedChanges_;  // listed on the first runner, read as runners need
   std::vector<Sjis> flashLines_;
   bool onSecondCopy_ = false;  // a runner's SD copy is being written
   bool refusedBefore_ = false;

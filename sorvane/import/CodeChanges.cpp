@@ -59,23 +59,18 @@ inline constexpr Field Head{1, CD::OldCode.End()};
 
 QString OrderPath(const Services& services) { return FindFile(services.config.ProgramFolder + "/Data/CD/Order.txt"); }
 
-// The day files of the changes, by day.
+// The creation date "yyyymmdd" of the changes in the day file ".../yyyy/mmdd.DAT".
+QString DateOfDayFile(const QString& path) {
+  const QFileInfo file(path);
+  return file.dir().dirName() + file.completeBaseName();
+}
+
+// The day files of the changes.
 QStringList DayFilesBelow(const QString& folder) {
   QStringList paths;
   for (QDirIterator files(folder, {"*.DAT"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
     paths << files.next();
-  paths.sort();
   return paths;
-}
-
-// Kept as soon as the change is, so that a killed run leaves it in order; a line whose change was taken back, or came
-// again, is passed over by the reader.
-void AddToOrder(const Services& services, SjisView change) {
-  QFile file(OrderPath(services));
-  EnsureFile(file.fileName());
-  const Sjis line = change[OrderLine::Head] + CrLf;
-  if (!file.open(QIODevice::Append | QIODevice::Unbuffered) || file.write(line.data(), line.size()) != line.size())
-    throw FileError(file);
 }
 
 }  // namespace
@@ -171,7 +166,7 @@ CodeChanges::~CodeChanges() = default;
 void CodeChanges::Add(const Services& services, SjisView record, SjisView stored) {
   if (!undo_) undo_ = std::make_unique<UndoFile>(services);
   undo_->AddChange(record, stored);
-  AddToOrder(services, record);
+  orderLines_ += record[OrderLine::Head] + CrLf;
   Hold(record);
 }
 
@@ -189,27 +184,45 @@ void CodeChanges::Hold(SjisView record) {
   std::ranges::copy(moved, std::back_inserter(holdersOf(newCode)));
 }
 
+void CodeChanges::KeepOrder(const Services& services) {
+  if (orderLines_.empty()) return;
+  AppendToFile(OrderPath(services), orderLines_);
+  orderLines_ = Sjis();
+}
+
 void CodeChanges::LoadStored(const Services& services) {
   const QString folder = services.config.ProgramFolder + "/Data/CD";
   if (!QFileInfo::exists(folder)) return;
+  orderPath_ = OrderPath(services);
+  for (const QString& path : DayFilesBelow(folder)) unread_.emplace_back(DateOfDayFile(path), path);
+  std::ranges::sort(unread_);
+}
+
+void CodeChanges::ReadFrom(SjisView made) {
+  const QString from = made.ToText();
+  const auto first = std::ranges::lower_bound(unread_, from, {}, &std::pair<QString, QString>::first);
+  if (first == unread_.end()) return;
   // Each stored change by its head, with its place in the order.
   std::map<Sjis, std::pair<std::size_t, Sjis>, std::less<>> changes;
-  for (const QString& path : DayFilesBelow(folder)) {
-    const Sjis records = ReadFile(path);
+  for (auto day = first; day != unread_.end(); ++day) {
+    const Sjis records = ReadFile(day->second);
     for (int offset = 0; offset + CD::Length <= records.size(); offset += CD::Length) {
       const SjisView record = records.View().Drop(offset).Left(CD::Length);
       if (record[CD::DataKubun].ToInt() != 0)
         changes.try_emplace(Sjis(record[OrderLine::Head]), SIZE_MAX, Sjis(record));
     }
   }
-  if (changes.empty()) return;
-  const QString order = OrderPath(services);
-  if (FileExists(order)) {
-    std::size_t place = 0;
-    for (const Sjis& line : ReadLines(order)) {
-      const auto found = changes.find(line.View());
-      if (found != changes.end()) found->second.first = std::min(found->second.first, place++);
+  if (!changes.empty() && !places_) {
+    std::map<Sjis, std::size_t, std::less<>> places;
+    if (FileExists(orderPath_)) {
+      std::size_t place = 0;
+      for (Sjis& line : ReadLines(orderPath_)) places.try_emplace(std::move(line), place++);
     }
+    places_ = std::move(places);
+  }
+  for (auto& [head, change] : changes) {
+    const auto found = places_->find(head);
+    if (found != places_->end()) change.first = found->second;
   }
   // By day, and on a day in the order in which they came; those that the order does not know, after, by code.
   std::vector<std::pair<std::size_t, const Sjis*>> ordered;
@@ -219,10 +232,14 @@ void CodeChanges::LoadStored(const Services& services) {
     return std::pair((*a.second)[CD::MakeDate], a.first) < std::pair((*b.second)[CD::MakeDate], b.first);
   });
   for (const auto& [place, record] : ordered) Hold(*record);
+  unread_.erase(first, unread_.end());
+  rewrites_.reset();
 }
 
 std::optional<Sjis> CodeChanges::Rewritten(SjisView runner) {
-  if (days_.empty() || runner.size() != SE::Length) return std::nullopt;
+  if (runner.size() != SE::Length) return std::nullopt;
+  ReadFrom(runner[SE::MakeDate]);
+  if (days_.empty()) return std::nullopt;
   if (!rewrites_) {
     rewrites_ = std::make_unique<Rewrites>();
     rewrites_->jockeys = OutcomesOf(days_, [](const DayOfChanges& day) -> const Holders& { return day.jockeys; });

@@ -37,12 +37,19 @@ class CodeChanges {
   // Throws FileError.
   void Apply(const Services& services, Monitor& monitor);
 
+  // Adds the changes that came since the last call to the order in which changes first came, in one safe append, before
+  // the store is flushed: a change that reached its day file but not the order was stored by a run that did not end,
+  // and the next start takes it back through the undo file. A line whose change was taken back, or came again, is
+  // passed over by the reader. Throws FileError.
+  void KeepOrder(const Services& services);
+
   // Gathers the stored changes, in the order in which each first came, for the runners that come after them: a set-up
-  // or a fetch of races again brings the runners with the codes from before their changes. Quick when there are none.
-  // Throws FileError.
+  // or a fetch of races again brings the runners with the codes from before their changes. Only the day files are
+  // listed here; each is read when a runner first needs it, that is, when one was made up to its date.
   void LoadStored(const Services& services);
   // The runner as the gathered changes leave it, each meeting it if it was made up to the change's creation date, as
-  // it would have if it had come before them; nothing when they change none of its codes.
+  // it would have if it had come before them; nothing when they change none of its codes. Throws FileError, and then
+  // has read no more than before.
   std::optional<Sjis> Rewritten(SjisView runner);
 
   // Saves the settings, with the run's time stamp in them, so that the changes stay. Throws FileError.
@@ -57,8 +64,11 @@ class CodeChanges {
 
   // Takes the change into the day of its creation date, as the last of that day.
   void Hold(SjisView record);
+  // Holds the stored changes of the days from `made` on that are not held yet, each day's in their order.
+  void ReadFrom(SjisView made);
 
   std::unique_ptr<UndoFile> undo_;
+  Sjis orderLines_;  // those of the changes added since the last KeepOrder
   // The changes of one creation date. They meet only runners made up to that date: a later runner carries the new
   // codes already, and one of them may be a code that another held before, which a set-up's runners show.
   struct DayOfChanges {
@@ -68,7 +78,12 @@ class CodeChanges {
 
   std::map<Sjis, DayOfChanges, std::less<>> days_;
   struct Rewrites;
-  std::unique_ptr<Rewrites> rewrites_;  // made from days_ on the first use of Rewritten
+  std::unique_ptr<Rewrites> rewrites_;  // made from days_ when Rewritten needs them
+  // Of the stored changes: the order file, the day files not read yet by their date, and each change's first place
+  // in the order, once a day file has changes.
+  QString orderPath_;
+  std::vector<std::pair<QString, QString>> unread_;
+  std::optional<std::map<Sjis, std::size_t, std::less<>>> places_;
 };
 
 }  // namespace sorvane

@@ -24,11 +24,11 @@ Sjis Marked(Sjis record) {
 // The first runner of the race's records.
 Sjis FirstRunner(const Race& race, Stage stage) { return Sjis(RunnerRecords(race, stage).View().Left(SE::Length)); }
 
+}  // namespace
+
 Sjis RunnerKey(SjisView runner) {
   return runner[SE::HorseId] + runner[SE::DateAndJo] + runner[SE::RaceNum] + runner[SE::Umaban];
 }
-
-}  // namespace
 
 QDateTime AwkwardTime(QDate raceDay) { return {raceDay, QTime(23, 15), Qt::UTC}; }
 

@@ -18,6 +18,9 @@ struct LedgerEntry {
   bool central;  // sent by the central link, else by the regional one
 };
 
+// The key of a ledger entry for the runner record `runner`.
+Sjis RunnerKey(SjisView runner);
+
 // The awkward records of one day whose results are out, by record type, and the ledger of what they leave.
 //
 // In RACE, after the final results: the final race record sent again on its creation date with a changed name; a

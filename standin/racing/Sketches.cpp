@@ -31,8 +31,7 @@ AwkwardDay SketchRecords(const RaceDay& day) {
   sketches.ledger.push_back({RecordKind::RA, race.Key(), final, false});
   for (int offset = 0; offset < runners.size(); offset += SE::Length) {
     const SjisView runner = runners.View().Drop(offset).Left(SE::Length);
-    const Sjis key = runner[SE::HorseId] + runner[SE::DateAndJo] + runner[SE::RaceNum] + runner[SE::Umaban];
-    sketches.ledger.push_back({RecordKind::SE, key, Sjis(runner), false});
+    sketches.ledger.push_back({RecordKind::SE, RunnerKey(runner), Sjis(runner), false});
   }
   return sketches;
 }

@@ -353,6 +353,28 @@ TEST_F(Merge, ACodeChangeMeetsOnlyTheRunnersMadeUpToItsDate) {
   EXPECT_EQ(jockeys, (std::map<int, int>{{1, 5}, {2, 1}, {3, 1}}));
 }
 
+// Runners that come again after stored changes meet them as they would have before: each change of a day from the
+// runner's own on, whichever runners came first in the read.
+TEST_F(Merge, ARunnerThatComesAfterStoredChangesMeetsThoseOfItsDayOn) {
+  Sjis later = CodeChange("KS", 5, 6);
+  later.Put(CD::MakeDate, "20240603");
+  Import(Regional, "CHAN", CodeChange("KS", 1, 5) + later);
+  const auto runner = [](int umaban, int jockey, SjisView made) {
+    Sjis record = MakeRunner(umaban, SjisView("202010000") + Sjis::FromNumber(umaban), "7", made);
+    record.PutNumber(SE::KisyuCode, jockey);
+    return record;
+  };
+  // The first runner needs only the later day, the second both.
+  Import(Regional, "RACE",
+         runner(1, 5, "20240602") + runner(2, 1, "20240531") + runner(3, 5, "20240604") + runner(4, 1, "20240601"));
+  for (const RecordKind kind : {RecordKind::SE, RecordKind::SD}) {
+    std::map<int, int> jockeys;
+    for (const IndexLine& line : store.ListIndex(kind, {}))
+      jockeys[store.Read(line)[SE::Umaban].ToInt()] = store.Read(line)[SE::KisyuCode].ToInt();
+    EXPECT_EQ(jockeys, (std::map<int, int>{{1, 6}, {2, 6}, {3, 5}, {4, 6}}));
+  }
+}
+
 // Runners that a failed race fetch has yet to deliver carry old codes too: the changes are taken back and met again
 // with them, not applied twice to the runners stored already.
 TEST_F(Merge, CodeChangesMeetTheRunnersOfAFailedRaceFetchOnce) {
