@@ -151,6 +151,12 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
   }
   Tell(route, fates);
   if (!toldUnknown.isEmpty()) Settle(route, toldUnknown);
+  // The file need not grow with every vote of a run: what is all settled is of no use at the next start.
+  try {
+    ForgetSettledPending(services_.config);
+  } catch (const std::exception& error) {
+    services_.log.LogErrorQuiet(Result::Exception, route.words.voteOperation, error.what());
+  }
   return results;
 }
 

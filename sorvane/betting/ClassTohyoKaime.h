@@ -45,8 +45,9 @@ class TTohyoKaime {
 
   // Both send the lines in requests of 50 until one buys nothing, and tell how each request ended. A request's lines
   // are on disk as pending before it can go out (see PendingBets.h), and settled once its answer has been dealt with;
-  // when they cannot be written, nothing more is sent. What a request bought is in the bet log on disk before the
-  // next one goes out, or else the user has been told that it is not.
+  // when they cannot be written, nothing more is sent. The pending file goes once nothing in it is left unsettled.
+  // What a request bought is in the bet log on disk before the next one goes out, or else the user has been told that
+  // it is not.
   // Afterwards the user is told every line that was not bought, and every line that may have been bought although
   // its answer was lost, which must be checked before it is voted again; the day log lists both. Nothing is sent
   // again by itself.
