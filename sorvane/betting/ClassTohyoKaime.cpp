@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "betgate/betgate.h"
 #include "platform/Clock.h"
@@ -120,7 +121,7 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
       unwritten = true;
       break;
     }
-    const std::optional<_TohyoKekkaWork> result = Trusted(route, request, route.send(joined));
+    const std::optional<_TohyoKekkaWork> result = route.send(joined);
     if (!result) {
       Settle(route, pending);
       break;
@@ -151,27 +152,13 @@ std::vector<_TohyoKekkaWork> TTohyoKaime::Place(const Route& route, const RaceKe
   }
   Tell(route, fates);
   if (!toldUnknown.isEmpty()) Settle(route, toldUnknown);
-  return results;
-}
-
-// A success whose amount is not what the lines marked bought cost contradicts itself: those lines may have been
-// bought or not, and only the route's own records can tell.
-std::optional<_TohyoKekkaWork> TTohyoKaime::Trusted(const Route& route, std::span<const BetLine> request,
-                                                    std::optional<_TohyoKekkaWork> result) {
-  if (!result || result->code != 0 || !route.outcomeUnknown || result->lineResults.size() != std::ssize(request))
-    return result;
-  Yen cost = 0;
-  for (int index = 0; index < std::ssize(request); ++index) {
-    if (result->lineResults[index] == u'0') cost += CostOf(request[index]);
+  // The file need not grow with every vote of a run: what is all settled is of no use at the next start.
+  try {
+    ForgetSettledPending(services_.config);
+  } catch (const std::exception& error) {
+    services_.log.LogErrorQuiet(Result::Exception, route.words.voteOperation, error.what());
   }
-  if (cost == result->purchase && cost > 0) return result;
-  services_.log.AddTagged(
-      route.words.voteOperation,
-      QString("投票の結果が矛盾しています（購入金額 %1円、買い目の金額 %2円）").arg(result->purchase).arg(cost));
-  result->code = *route.outcomeUnknown;
-  result->purchase = 0;
-  result->lineResults.replace(u'0', MaybeBought);
-  return result;
+  return results;
 }
 
 // A failure leaves the request to be told again at the next start, which is the safe side.

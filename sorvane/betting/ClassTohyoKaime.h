@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,7 +24,8 @@ struct _TohyoKekkaWork {
   QString lineResults;  // one character for each line sent: "0" bought, "?" perhaps bought, else not bought
 };
 
-// Sends one request of central lines, back to back, with the active account.
+// Sends one request of central lines, back to back, with the active account, and answers as betgate's IPATBet does:
+// a success only when IPAT bought what was ordered, and an answer that contradicts the order as of unknown outcome.
 using IpatRequest = std::function<_TohyoKekkaWork(SjisView lines)>;
 
 // Places bet lines and records those that were bought. It also serves the back-test as a plain list of bets.
@@ -45,8 +45,9 @@ class TTohyoKaime {
 
   // Both send the lines in requests of 50 until one buys nothing, and tell how each request ended. A request's lines
   // are on disk as pending before it can go out (see PendingBets.h), and settled once its answer has been dealt with;
-  // when they cannot be written, nothing more is sent. What a request bought is in the bet log on disk before the
-  // next one goes out, or else the user has been told that it is not.
+  // when they cannot be written, nothing more is sent. The pending file goes once nothing in it is left unsettled.
+  // What a request bought is in the bet log on disk before the next one goes out, or else the user has been told that
+  // it is not.
   // Afterwards the user is told every line that was not bought, and every line that may have been bought although
   // its answer was lost, which must be checked before it is voted again; the day log lists both. Nothing is sent
   // again by itself.
@@ -74,8 +75,6 @@ class TTohyoKaime {
   static QString ReasonOf(const Route& route, int code);
   void Tell(const Route& route, const Fates& fates);
   void Settle(const Route& route, const QString& pending);
-  std::optional<_TohyoKekkaWork> Trusted(const Route& route, std::span<const BetLine> request,
-                                         std::optional<_TohyoKekkaWork> result);
   bool CheckStakes(const Route& route, std::span<const BetLine> lines);
   void WriteTohyoLog(const Route& route, QDate raceDate, std::span<const Sjis> sent, const QString& lineResults,
                      const QString& pending);

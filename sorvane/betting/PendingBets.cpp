@@ -1,5 +1,6 @@
 #include "sorvane/betting/PendingBets.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -101,13 +102,11 @@ std::vector<LeftRequest> ReadRequests(const QString& path, const QString& betLog
       request(fields[1]).settled = true;
     }
   }
-  // Only the bet log of a request that was never settled can end in its cut line.
-  for (LeftRequest& left : requests) {
-    if (left.boughtMarks && left.ready && !left.settled)
-      left.logged = ReachedTheBetLog(left.betLog, left.betLogSize, left.ends);
-  }
   return requests;
 }
+
+// Whether the request may have gone out and its answer was not dealt with.
+bool IsUnsettled(const LeftRequest& request) { return request.ready && !request.settled; }
 
 }  // namespace
 
@@ -139,6 +138,14 @@ void SettlePending(const TConfig& config, const QString& name) {
   AppendToFile(PendingBetsPath(config), Sjis::FromText(JoinCommaList({Settled, name})) + CrLf);
 }
 
+void ForgetSettledPending(const TConfig& config) {
+  const QString path = PendingBetsPath(config);
+  if (!FileExists(path)) return;
+  if (std::ranges::any_of(ReadRequests(path, BetLogFolder(config)), IsUnsettled)) return;
+  // Whether or not the deletion reaches the disk, the file says nothing that the next start would tell.
+  if (!QFile::remove(FindFile(path))) throw FileError(path, "削除できません");
+}
+
 int TellLeftPending(const Services& services) {
   const QString path = PendingBetsPath(services.config);
   if (!FileExists(path)) return 0;
@@ -146,8 +153,14 @@ int TellLeftPending(const Services& services) {
   int told = 0;
   try {
     std::map<const BetRouteWords*, QStringList> unknown;
-    for (const LeftRequest& request : ReadRequests(path, BetLogFolder(services.config))) {
-      if (!request.ready || request.settled) continue;
+    std::vector<LeftRequest> requests = ReadRequests(path, BetLogFolder(services.config));
+    // Only the bet log of a request that was never settled can end in its cut line.
+    for (LeftRequest& left : requests) {
+      if (left.boughtMarks && IsUnsettled(left))
+        left.logged = ReachedTheBetLog(left.betLog, left.betLogSize, left.ends);
+    }
+    for (const LeftRequest& request : requests) {
+      if (!IsUnsettled(request)) continue;
       const BetRouteWords* route = request.route ? request.route : &CentralRouteWords;
       for (qsizetype line = 0; line < request.texts.size(); ++line) {
         if (request.boughtMarks) {

@@ -45,6 +45,9 @@ void RecordBought(const TConfig& config, const QString& name, const QString& bet
 // Marks the request as dealt with: bought, not bought or told as unknown. Throws FileError; the lines are then told
 // again at the next start, which is the safe side.
 void SettlePending(const TConfig& config, const QString& name);
+// Deletes the file when every request in it is settled or never went out, so that it holds no more than the votes
+// under way and what a run that died left. Throws FileError, and then the file stays, which is the safe side.
+void ForgetSettledPending(const TConfig& config);
 
 // At start-up: tells the user every line that a program which died left pending, as lines that may have been bought
 // and must be checked before they are voted again, lists each in the day log, and deletes the file. Lines that were

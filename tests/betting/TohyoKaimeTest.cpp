@@ -187,6 +187,20 @@ TEST_F(TohyoKaimeTest, NothingGoesOutThatCannotFirstBeWrittenAsPending) {
   EXPECT_EQ(LogText().count("購入されなかった買い目 : "), 62);
 }
 
+// A vote that settles every request leaves no pending file to grow with the next one, but never takes away what a run
+// that died left unsettled, which the next start must still tell.
+TEST_F(TohyoKaimeTest, TheSettledPendingFileGoesButNotWhatADeadRunLeft) {
+  PlaceCentral(Singles(60));
+  EXPECT_FALSE(FileExists(PendingBetsPath(config)));
+
+  const std::vector<Sjis> sent{CentralLineText({clock.Today(), 5, 1}, Singles(1).front())};
+  WritePending(config, CentralRouteWords, {sent, {"2024/06/01 東京1R 単勝 03 100円"}});
+  PlaceCentral(Singles(1));
+  PlaceRegional(Singles(1));
+  EXPECT_EQ(TellLeftPending(services), 1);
+  EXPECT_EQ(log.Lines().filter("購入されたか不明な買い目 : 2024/06/01 東京1R 単勝 03 100円").size(), 1);
+}
+
 TEST_F(TohyoKaimeTest, TheRakutenLoginOutlastsARefusalButNoOtherFailure) {
   SetLink(LinkKind::Regional, "LogCalls", "1");
   SetAnswer(LinkKind::Regional, "Vote", "-801,-1,ok");
