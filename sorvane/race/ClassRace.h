@@ -211,7 +211,6 @@ class TRace {
   Shisu CalcRunShisu(const InlineSjis<KijunLine::Course.length>& course, SjisView entry);
 
   void SetMarks(ShisuKind kind);
-  void RankBySogoShisu();
 
   // Loads bet types that share one odds record.
   Result LoadOddsRecord(std::span<const Kakeshiki> types);
