@@ -1,6 +1,6 @@
 // back-test: a quinella back-test of the three best-ranked horses over the ten years, log included, against SQLite
 // merely fetching the rows that an analysis of those races reads. The log of the last run stays beside the bench's
-// folder as back-test-001.txt and so on, one file a part.
+// folder as back-test_001.txt and so on, one file a part.
 #include <cstdio>
 #include <stdexcept>
 

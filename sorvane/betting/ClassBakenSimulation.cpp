@@ -216,10 +216,9 @@ bool TBakenSimulation::RunRace(const SimulationPlan& plan, const IndexLine& line
   // The rules rank by the indices and the log shows them; the past runs' texts are for the race card.
   race_->AnalyzeRunners(TRace::Analysis::Indices);
   WriteRaceLog();
-  // The win odds come last whatever the conditions: they tell, as on the race card, which bet types were sold.
+  // The win odds whatever the conditions: they tell, as on the race card, which bet types were sold.
   const Kakeshiki type = plan.checked.type;
-  if (race_->LoadOddsOfType(type) == Result::Failure) return false;
-  if (type != Kakeshiki::Tansho && race_->LoadOddsOfType(Kakeshiki::Tansho) == Result::Failure) return false;
+  if (race_->LoadOddsWithWin(type) == Result::Failure) return false;
   if (!CheckNinkiOdds(plan)) return true;
   ++passedRaces_;
 

@@ -134,6 +134,9 @@ class TRace {
   Result LoadOdds();
   // One bet type; Ok also when the store has no odds of the race.
   Result LoadOddsOfType(Kakeshiki type);
+  // One bet type and the win odds, which tell, as for LoadOdds, which types were sold; a record that holds both is
+  // read once. Failure when either load fails.
+  Result LoadOddsWithWin(Kakeshiki type);
   // Whether the last load found win odds on sale.
   bool HasOdds() const { return oddsSold_[0]; }
   // The data kind of the win odds: "4" and "5" are final; 0 without any.
@@ -208,7 +211,6 @@ class TRace {
   Shisu CalcRunShisu(const InlineSjis<KijunLine::Course.length>& course, SjisView entry);
 
   void SetMarks(ShisuKind kind);
-  void RankBySogoShisu();
 
   // Loads bet types that share one odds record.
   Result LoadOddsRecord(std::span<const Kakeshiki> types);

@@ -66,6 +66,18 @@ Result TRace::LoadOdds() {
 
 Result TRace::LoadOddsOfType(Kakeshiki type) { return IsOffered(type) ? LoadOddsRecord({&type, 1}) : Result::Failure; }
 
+Result TRace::LoadOddsWithWin(Kakeshiki type) {
+  if (!IsOffered(type)) return Result::Failure;
+  // The win odds first, since loading their record notes afresh what it says was sold, also of a type of it that was
+  // found damaged.
+  const std::array types{Kakeshiki::Tansho, type};
+  if (OddsRecord::BlockOf(type).Kind == OddsRecord::BlockOf(Kakeshiki::Tansho).Kind) {
+    return LoadOddsRecord(std::span(types).first(type == Kakeshiki::Tansho ? 1 : 2));
+  }
+  if (LoadOddsRecord(std::span(types).first(1)) == Result::Failure) return Result::Failure;
+  return LoadOddsRecord(std::span(types).last(1));
+}
+
 Result TRace::LoadOddsRecord(std::span<const Kakeshiki> types) try {
   const int kind = OddsRecord::BlockOf(types.front()).Kind;
   for (const Kakeshiki type : types) odds_.Clear(type);

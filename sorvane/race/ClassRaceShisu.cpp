@@ -166,11 +166,12 @@ void TRace::CalcShisu() {
     }
   }
   for (const ShisuKind kind : AllShisuKinds) SetMarks(kind);
-  RankBySogoShisu();
+  for (_MemberInfo& member : Runners()) member.sogoRank = member.ShisuOf(ShisuKind::Sogo).rank;
 }
 
 void TRace::SetMarks(ShisuKind kind) {
-  // The overall rank is the one that the back-test's rules go by, so the card shows it for every starter.
+  // The overall rank is the one that the back-test's rules go by (_MemberInfo::sogoRank), so the card shows it for
+  // every starter.
   const bool sogo = kind == ShisuKind::Sogo;
   const auto ranks = RankRunners(Runners(), kind, sogo ? SogoEmptyValue : NoValue);
   const int starters = GetSyussoTosu();
@@ -180,11 +181,6 @@ void TRace::SetMarks(ShisuKind kind) {
     shisu.rank = ranks[i];
     shisu.mark = MarkOfRank(ranks[i], starters);
   }
-}
-
-void TRace::RankBySogoShisu() {
-  const auto ranks = RankRunners(Runners(), ShisuKind::Sogo, SogoEmptyValue);
-  for (int i = 0; i < Tosu(); ++i) members_[i].sogoRank = ranks[i];
 }
 
 void TRace::SetRates(Factor factor) {

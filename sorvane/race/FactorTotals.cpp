@@ -223,7 +223,7 @@ void FactorTotals::CountEntries(const IndexLine& line, std::span<const IndexLine
   if (joCode == 0) return;
   const SjisView raceKey = line[RaceLine::RaceKey];
   const int storedTosu = race[RA::TorokuTosu].ToInt();
-  const int tosu = std::clamp(storedTosu, 0, MaxRunners);
+  int tosu = std::clamp(storedTosu, 0, MaxRunners);
   if (tosu != storedTosu) [[unlikely]]
     LogOutOfRange(services_.log, "SetTosu", "頭数", raceKey, storedTosu);
   const int trackCode = AdjustTrackCode(joCode, race[RA::TrackCode].ToInt(), race[RA::Date]);
@@ -233,6 +233,7 @@ void FactorTotals::CountEntries(const IndexLine& line, std::span<const IndexLine
   const std::vector<Record> records = services_.store.ReadEach(entries);
   std::array<EntryFields, MaxRunners> runners{};
   int count = 0;
+  int highest = 0;
   for (const Record& record : records) {
     if (!record) break;
     const int umaban = record[SE::Umaban].ToInt();
@@ -245,7 +246,10 @@ void FactorTotals::CountEntries(const IndexLine& line, std::span<const IndexLine
       LogOutOfRange(services_.log, "LoadDenmaInfo", "枠番", raceKey, wakuban);
     runners[umaban - 1] = ReadEntryFields(record);
     ++count;
+    highest = std::max(highest, umaban);
   }
+  // A runner numbered past the race record's count raises it, as the race card's loading does.
+  tosu = std::max(tosu, highest);
   if (count != tosu) return;
 
   const int threshold = HitThreshold(tosu, conditions_.divisor);

@@ -2,10 +2,12 @@
 // was invented from: the winning combinations and what they paid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "sorvane/betting/ClassBakenSimulation.h"
 #include "sorvane/foundation/CodeTables.h"
+#include "sorvane/foundation/Dates.h"
 #include "sorvane/foundation/Files.h"
 #include "sorvane/foundation/Format.h"
 #include "sorvane/foundation/Monitor.h"
@@ -15,6 +17,7 @@
 #include "standin/racing/Market.h"
 #include "tests/betting/BackTestCard.h"
 #include "tests/betting/FactorTables.h"
+#include "tests/support/Records.h"
 #include "tests/support/world/ImportedSandbox.h"
 
 namespace sorvane {
@@ -161,6 +164,32 @@ TEST_F(BakenSimulationTest, AQuinellaOfTheThreeBestRankedAddsUpAsTheRacesPaid) {
 }
 
 // The venue item 帯広 finds the ban'ei races, whose venue is named 帯広(ば), and only those.
+// The card leaves a bet type out of sale when an item of its odds is damaged; the back-test, which also reads the win
+// odds from that record, buys it there no more than the card shows it.
+TEST_F(BakenSimulationTest, APlaceBetIsNotBoughtInARaceWhoseDamagedPlaceOddsTheCardLeavesOut) {
+  TRace card(box.services, tables);
+  const std::vector<standin::Race> truths = box.Races();
+  const auto sold = std::ranges::find_if(truths, [&](const standin::Race& race) {
+    LoadAsCard(card, race);
+    return race.date < box.clock.Today() && card.IsKakeshikiSold(Kakeshiki::Fukusho) && !card.Member(1).IsScratched();
+  });
+  ASSERT_NE(sold, truths.end());
+  const standin::Race& truth = *sold;
+  const OddsRecord::Block& place = OddsRecord::BlockOf(Kakeshiki::Fukusho);
+  const Record stored = box.store.Find(RecordKind::O1, truth.Key());
+  ASSERT_TRUE(stored);
+  PutRecord(box.store, With(Sjis(stored), {{place.Items[0][place.HighOdds], "????"}}));
+  LoadAsCard(card, truth);
+  ASSERT_FALSE(card.IsKakeshikiSold(Kakeshiki::Fukusho));
+
+  const SimulationPlan plan = Plan(Kakeshiki::Fukusho, HaibunType::Kinto, "100", ShukeiTanni::Race);
+  ASSERT_TRUE(simulation.MakeRaceList(plan));
+  ASSERT_TRUE(simulation.RunSimulation(plan));
+  ASSERT_FALSE(simulation.Rows().empty());
+  const QString name = ShortDateText(truth.date) + JoCodeToName(truth.joCode) + QString::number(truth.number);
+  for (const SimulationRow& row : simulation.Rows()) EXPECT_NE(row[0] + row[1] + row[2], name);
+}
+
 TEST_F(BakenSimulationTest, TheVenueObihiroTakesTheBaneiRaces) {
   SimulationPlan plan = Plan(Kakeshiki::Tansho, HaibunType::Kinto, "100", ShukeiTanni::Total);
   plan.jomei = "帯広";

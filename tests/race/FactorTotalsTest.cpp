@@ -304,6 +304,29 @@ TEST(FactorTotals, TellTheDayLogOfNumbersOutOfRange) {
   }
 }
 
+// A race whose entries run past the race record's count (it counts the starters, say) counts with all its runners,
+// whether a factor reads the entries alone or through the race model.
+TEST(FactorTotals, ARaceWhoseNumbersRunPastItsCountCountsAllItsRunners) {
+  Sandbox box;
+  const ReferenceTables tables(box.services);
+  PutRecord(box.store, RaceRecord(RecordKind::RA, "202406010501", {{RA::TorokuTosu, "02"}, {RA::Kyori, "1200"}}));
+  for (int umaban = 1; umaban <= 3; ++umaban) {
+    PutRecord(box.store, RunnerRecord("202406010501", umaban, "202010000" + std::to_string(umaban),
+                                      {{SE::Chakujun, "0" + std::to_string(umaban)}}));
+  }
+  for (const Factor factor : {Factor::Umaban, Factor::Inbreed}) {
+    SCOPED_TRACE(static_cast<int>(factor));
+    // With the divisor 1 every finisher of the whole field is a hit.
+    Count all;
+    for (const auto& [key, count] :
+         TallyOfLines(factor, Totalled(box.services, tables, {factor, {QDate(2024, 6, 1), QDate(2024, 6, 1)}, 1, 1}))) {
+      all.runs += count.runs;
+      all.hits += count.hits;
+    }
+    EXPECT_EQ(all, (Count{3, 3}));
+  }
+}
+
 // Texts of the boxes: the dates, divisor 6 and minimum 10.
 FactorConditionTexts Texts(DateTexts dates, const QString& divisor = "6", const QString& minimum = "10") {
   return {dates, divisor, minimum};
