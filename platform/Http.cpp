@@ -67,7 +67,7 @@ std::pair<HttpFailure, QString> FailureOf(const Transfer& transfer, const CurlHa
   }
   if (transfer.stopped) return {HttpFailure::Stopped, generic};
   if (curl.LastCode() != CURLE_OPERATION_TIMEDOUT) return {HttpFailure::Network, generic};
-  if (took >= limit - std::chrono::milliseconds(50)) {
+  if (took >= limit - HttpOptions::TimeLimitSlack) {
     return {HttpFailure::TimedOut, QString("サーバの応答が%1秒以内に終わらないため中止しました").arg(SecondsOf(limit))};
   }
   if (!curl.Connected()) {

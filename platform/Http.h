@@ -23,6 +23,8 @@ struct HttpOptions {
   // The exchange is given up at this moment when that comes before replyTimeout is over: for a caller that has a
   // given time for several exchanges together.
   std::optional<std::chrono::steady_clock::time_point> deadline{};
+  // libcurl may give an exchange up this much before its time limit or the deadline.
+  static constexpr std::chrono::milliseconds TimeLimitSlack{50};
   // A reply that brings less than a byte a second over this long is given up; zero: only replyTimeout holds.
   std::chrono::seconds stallTimeout{};
   // A longer body is given up as it arrives, and never held whole.

@@ -96,7 +96,7 @@ bool TConfig::SaveConfig() {
   platform::IniFile file(FindFile(SettingsFileName()));
   WriteSettings(*this, clock_.Now(), file);
   if (file.Save()) return true;
-  if (dayLog_) dayLog_->AddTagged("SaveConfig", "設定ファイルを保存できません（" + file.ErrorText() + "）");
+  if (dayLog_) dayLog_->AddFailure("SaveConfig", "設定ファイルを保存できません（" + file.ErrorText() + "）");
   messenger_.Error(QString(WriteError) + "\r\n" + file.ErrorText());
   return false;
 }

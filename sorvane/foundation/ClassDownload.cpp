@@ -13,14 +13,16 @@ Result ResultOf(const platform::HttpReply& reply) {
   return reply.status >= 200 && reply.status < 300 ? Result::Ok : Result::Failure;
 }
 
-platform::HttpOptions OptionsOf(platform::HttpOptions options, Monitor* monitor, std::size_t maxBytes) {
+// Fetches `url`; the monitor, when given, is asked while the reply is awaited and bounds the wait.
+platform::HttpReply Fetch(platform::HttpOptions options, const QString& url, Monitor* monitor, std::size_t maxBytes) {
   options.stallTimeout = DownloadStallTimeout;
   options.maxReplySize = maxBytes;
-  if (monitor) {
-    options.shouldStop = [monitor] { return monitor->ShouldStop(); };
-    options.deadline = monitor->WaitDeadline();
-  }
-  return options;
+  if (!monitor) return platform::HttpSession(options).Get(url);
+  options.shouldStop = [monitor] { return monitor->ShouldStop(); };
+  options.deadline = monitor->WaitDeadline();
+  platform::HttpReply reply = platform::HttpSession(options).Get(url);
+  monitor->WaitOver();
+  return reply;
 }
 
 QString Describe(const platform::HttpReply& reply) {
@@ -40,11 +42,10 @@ Result TDownload::Get(const QString& url, const QString& path, const FileDemand&
     log_.LogErrorQuiet(Result::Exception, "FormPQData - データダウンロード（PELMARQ）", message);
     return Result::Failure;
   };
-  platform::HttpSession session(
-      OptionsOf({.userAgent = "Mozilla/3.0 (compatible; Indy Library)",
-                 .headers = {"Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}},
-                monitor_, demand.maxBytes));
-  const platform::HttpReply reply = session.Get(url);
+  const platform::HttpReply reply =
+      Fetch({.userAgent = "Mozilla/3.0 (compatible; Indy Library)",
+             .headers = {"Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"}},
+            url, monitor_, demand.maxBytes);
   const Result result = ResultOf(reply);
   if (result == Result::Failure) {
     return fail(IsTooSlow(reply) ? DownloadFailure::TooSlow : DownloadFailure::Other, Describe(reply));
@@ -68,9 +69,8 @@ Result TDownload::Get(const QString& url, const QString& path, const FileDemand&
 
 Result THttpEx::Get(const QString& url, Sjis& body, std::size_t maxBytes, QString* failure) {
   body.clear();
-  platform::HttpSession session(
-      OptionsOf({.headers = {"Cache-Control: no-cache", "Pragma: no-cache"}}, monitor_, maxBytes));
-  platform::HttpReply reply = session.Get(url);
+  platform::HttpReply reply =
+      Fetch({.headers = {"Cache-Control: no-cache", "Pragma: no-cache"}}, url, monitor_, maxBytes);
   if (const Result result = ResultOf(reply); result != Result::Ok) {
     const QString reason = Describe(reply);
     if (failure) *failure = reason;

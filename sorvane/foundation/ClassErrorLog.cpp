@@ -67,9 +67,13 @@ void TErrorLog::LogError(int code, const QString& operation, const QString& cont
 }
 
 void TErrorLog::TellFailure(const QString& tag, const QString& text, const QString& box) {
+  AddFailure(tag, text);
+  if (showDialog_) messenger_.Warn(box);
+}
+
+void TErrorLog::AddFailure(const QString& tag, const QString& text) {
   keep_ = true;  // as an error entry
   AddTagged(tag, text);
-  if (showDialog_) messenger_.Warn(box);
 }
 
 void TErrorLog::LogErrorQuiet(int code, const QString& operation, const QString& content, const QString& detail) {

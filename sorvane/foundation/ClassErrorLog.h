@@ -48,6 +48,8 @@ class TErrorLog {
   // For a failure that is told in words of its own: adds the tagged line, which is kept as an error entry is, then,
   // unless boxes are switched off, shows `box` as a warning and waits for the user.
   void TellFailure(const QString& tag, const QString& text, const QString& box);
+  // The line of such a failure alone, for a caller that shows its own box.
+  void AddFailure(const QString& tag, const QString& text);
 
   // Runs `step`; an exception in it becomes an error entry of `operation`.
   void Attempt(const QString& operation, const std::function<void()>& step, const QString& detail = {});

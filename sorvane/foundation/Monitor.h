@@ -16,8 +16,9 @@ class Monitor {
   // Cheap enough to ask for every record.
   [[nodiscard]] virtual bool ShouldStop() { return false; }
   // When a wait for another machine that begins now must be over at the latest; nothing when no limit but the wait's
-  // own holds. A download still awaited then is given up.
+  // own holds. A download still awaited then is given up. Each wait that asks this tells WaitOver when it has ended.
   [[nodiscard]] virtual std::optional<std::chrono::steady_clock::time_point> WaitDeadline() { return std::nullopt; }
+  virtual void WaitOver() {}
 };
 
 // A monitor that also shows how far a job has come.

@@ -55,7 +55,7 @@ Course TfrmMain::FormCreate() {
   timing.StartTiming(StartupTiming::Kaisai);
   splash_->SetStatusText("開催ファイルダウンロード中");
   HostWaits hostWaits(*splash_, StartUpHostWait);
-  hostWaits.Spend([&] { workspace_->kaisaiList.GetKaisaiList(workspace_->online, &hostWaits); });
+  workspace_->kaisaiList.GetKaisaiList(workspace_->online, &hostWaits);
   timing.StopTiming();
   if (SetUpLinks(timing) == Course::End) return Course::End;
   MakeFrames();
@@ -150,9 +150,7 @@ void TfrmMain::DownloadKijunTime(TfrmSplash& splash, HostWaits& hostWaits) {
                  static_cast<int>(StartUpHostWait.count())));
     }
     splash.SetStatusText("基準タイムファイルロード中");
-    Result result = Result::Failure;
-    hostWaits.Spend([&] { result = workspace_->tables.DownloadKijunTime(&hostWaits); });
-    if (result == Result::Ok) return;
+    if (workspace_->tables.DownloadKijunTime(&hostWaits) == Result::Ok) return;
     const QString failure = Format("基準タイムファイルダウンロード失敗リトライ%d回目", attempt);
     splash.SetStatusText(failure);
     workspace_->log.AddLine(failure);

@@ -16,10 +16,11 @@ Workspace::LoadedConfig::LoadedConfig(const QString& programFolder, const platfo
 
 namespace {
 
-// Where whole files are saved, and whether in sub-folders too.
+// Where whole files are saved, and whether in sub-folders too. Each start walks these, so none is named that no such
+// save writes to: the bet history's day files are replaced by their next versions and the pictures are written by the
+// links, and those folders would add thousands of files to the walk.
 constexpr std::pair<const char*, bool> SavingFolders[] = {
-    {"", false},        {"Data", true},   {"Temp", true},    {"Log", false},       {"TEXT", false},
-    {"TohyoLog", true}, {"Sokuho", true}, {"IpatLog", true}, {"FukuImage", false}, {"CourseImage", false},
+    {"", false}, {"Data", true}, {"Temp", true}, {"Log", false}, {"TEXT", false}, {"Sokuho", true}, {"IpatLog", true},
 };
 
 }  // namespace

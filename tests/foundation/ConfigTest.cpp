@@ -93,6 +93,19 @@ TEST_F(ConfigTest, AFailedSaveIsShown) {
               HasSubstr(("[SaveConfig] 設定ファイルを保存できません（" + reason + "）").toStdString()));
 }
 
+// With the day log switched off, a failure still brings it on, as an error entry does, and is there before its box.
+TEST_F(ConfigTest, AFailedSaveReachesADayLogThatIsOff) {
+  EnsureFolder(Path("sorvane.ini"));
+  config.LogOutput = false;
+  TErrorLog quiet(config, clock, messenger);
+  config.SetDayLog(&quiet);
+  EXPECT_FALSE(config.SaveConfig());
+  config.SetDayLog(nullptr);
+  ASSERT_TRUE(FileExists(quiet.LogFileName()));
+  EXPECT_THAT(ReadFile(quiet.LogFileName()).ToText().toStdString(),
+              HasSubstr("[SaveConfig] 設定ファイルを保存できません（"));
+}
+
 TEST_F(ConfigTest, ATypedUploadPasswordLeavesTheFileAtOnce) {
   Load("[Admin]\r\nUploadPassword=opensesame12\r\n");
   EXPECT_THAT(File(), Not(HasSubstr("opensesame12")));
