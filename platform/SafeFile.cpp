@@ -33,14 +33,19 @@ QString SavingName(const QString& path) {
 bool OpenBeside(const QString& path, QFile& file) {
   const QFile existing(path);
   const bool replaces = existing.exists();
-  const QFile::Permissions permissions = replaces ? QFile::ReadOwner | QFile::WriteOwner
-                                                  : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                        QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
   for (int attempt = 0; attempt < NameAttempts; ++attempt) {
     file.setFileName(SavingName(path));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
-      return !replaces || file.setPermissions(existing.permissions());
-    }
+#ifdef Q_OS_WIN
+    // On Windows the copy takes the access list that its folder hands down, as a file saved in place would; rights
+    // named here would become a list of the file's own, one open to everyone for a new file.
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#else
+    const QFile::Permissions permissions = replaces ? QFile::ReadOwner | QFile::WriteOwner
+                                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    const bool opened = file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
+#endif
+    if (opened) return !replaces || file.setPermissions(existing.permissions());
     if (!file.exists()) return false;  // not a clash of names
   }
   return false;
