@@ -155,6 +155,12 @@ INSTANTIATE_TEST_SUITE_P(Seeded, KilledVote, testing::Range(1U, 9U));
 class KilledVoteAtEachFileOperation : public KilledVote {};
 
 TEST_F(KilledVoteAtEachFileOperation, LosesNoLineThatWasSold) {
+#if defined(__SANITIZE_ADDRESS__)
+  // Each child is forked right after the last one was killed, while a thread of the stand-in IPAT in this process may
+  // still be tearing down that child's connection; the address sanitizer's allocator, unlike the system's, is not
+  // made ready for a fork, so a child forked then can wait for ever on a lock that the thread held.
+  GTEST_SKIP() << "forks while the stand-in's threads may allocate, which the address sanitizer cannot survive";
+#endif
   const NoDiskWaits quickly;
   int n = 1;
   for (;; ++n) {
