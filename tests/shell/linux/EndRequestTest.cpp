@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <thread>
@@ -36,6 +37,20 @@ bool FileHolds(const std::string& path, std::string_view bytes) {
   std::ifstream file(path, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), {}};
   return text.find(bytes) != std::string::npos;
+}
+
+// Opens 予想ファクター集計 and starts the jockey totals over a day from `firstDay`; `whileRunning` is posted just
+// before, so that the job's own pumping of events is the first to see it.
+void StartFactorTotals(Program& program, QDate firstDay, const std::function<void()>& whileRunning) {
+  program.Action("actYosoFacterSyukei").trigger();
+  auto& window = *program.Window().findChild<TfrmYosoFacterSyukei*>();
+  ControlOf(window, "radKisyu").click();
+  ControlOf<TRightEdit>(window, "edtYYYY1").setText(firstDay.toString("yyyy"));
+  ControlOf<TRightEdit>(window, "edtMM1").setText(firstDay.toString("MM"));
+  ControlOf<TRightEdit>(window, "edtDD1").setText(firstDay.toString("dd"));
+  ControlOf<TRightEdit>(window, "edtDataNum").setText("1");
+  QTimer::singleShot(0, whileRunning);
+  ControlOf(window, "btnExecute").click();
 }
 
 // Raises SIGTERM as soon as a progress window that is shown moves its bar past 0: the signal comes while the job
@@ -105,16 +120,7 @@ class EndRequest : public testing::TestWithParam<During>, public ImportedSandbox
       QFile::remove(Path("sorvane.ini"));  // whatever is there afterwards, the end saved
 
       if (GetParam() == During::FactorTotals) {
-        program.Action("actYosoFacterSyukei").trigger();
-        auto& window = *program.Window().findChild<TfrmYosoFacterSyukei*>();
-        ControlOf(window, "radKisyu").click();
-        ControlOf<TRightEdit>(window, "edtYYYY1").setText(world.firstDay.toString("yyyy"));
-        ControlOf<TRightEdit>(window, "edtMM1").setText(world.firstDay.toString("MM"));
-        ControlOf<TRightEdit>(window, "edtDD1").setText(world.firstDay.toString("dd"));
-        ControlOf<TRightEdit>(window, "edtDataNum").setText("1");
-        // The signal comes while the job runs, so it is the job's pumping of events that sees it first.
-        QTimer::singleShot(0, [] { raise(SIGTERM); });
-        ControlOf(window, "btnExecute").click();
+        StartFactorTotals(program, world.firstDay, [] { raise(SIGTERM); });
       } else if (GetParam() == During::BackTest) {
         program.Action("actBakenSimulationShow").trigger();
         auto& window = *program.Window().findChild<TfrmBakenSimulation*>();
@@ -179,15 +185,7 @@ TEST_P(LostDisplay, EndsTheProgramAsItsCloseDoes) {
     QFile::remove(Path("sorvane.ini"));  // whatever is there afterwards, the end saved
     const auto loseTheDisplay = [] { qWarning("The X11 connection broke (error 1). Did the X11 server die?"); };
     if (underAJob) {
-      program.Action("actYosoFacterSyukei").trigger();
-      auto& window = *program.Window().findChild<TfrmYosoFacterSyukei*>();
-      ControlOf(window, "radKisyu").click();
-      ControlOf<TRightEdit>(window, "edtYYYY1").setText(world.firstDay.toString("yyyy"));
-      ControlOf<TRightEdit>(window, "edtMM1").setText(world.firstDay.toString("MM"));
-      ControlOf<TRightEdit>(window, "edtDD1").setText(world.firstDay.toString("dd"));
-      ControlOf<TRightEdit>(window, "edtDataNum").setText("1");
-      QTimer::singleShot(0, loseTheDisplay);  // seen by the job's own pumping of events
-      ControlOf(window, "btnExecute").click();
+      StartFactorTotals(program, world.firstDay, loseTheDisplay);
     } else {
       QTimer::singleShot(0, loseTheDisplay);
     }
