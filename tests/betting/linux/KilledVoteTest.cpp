@@ -44,14 +44,7 @@ std::vector<BetLine> SixtyLines() {
 // The next start tells exactly the lines that IPAT sold and the bet log lacks, and nothing is sent twice.
 class KilledVote : public testing::TestWithParam<unsigned>, protected Sandbox {
  protected:
-  KilledVote() {
-    const standin::IpatAccount account = ipat.server.Account();
-    config.IpatAccountNo = 1;
-    config.IpatInetID = account.inetId.c_str();
-    config.IpatKanyushaNo = account.kanyushaNo.c_str();
-    config.IpatAnshoNo = account.anshoNo.c_str();
-    config.IpatParsNo = account.parsNo.c_str();
-  }
+  KilledVote() { ipat.EnterAccount(config); }
 
   // Votes in a child process, which the stand-in kills while the answer to the order of request `killedAt` is awaited,
   // `delay` after it carried the order out.

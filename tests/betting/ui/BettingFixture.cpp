@@ -37,12 +37,7 @@ QString TicketText(Kakeshiki type, const Kumiban& kumiban, Yen stake) {
 BettingFixture::BettingFixture() : BettingFixture(SmallWorld(FixedClock().Today(), 7)) {}
 
 BettingFixture::BettingFixture(const standin::WorldOptions& options) : ImportedSandbox(options, FixedClock().now) {
-  const standin::IpatAccount account = ipat.server.Account();
-  config.IpatAccountNo = 1;
-  config.IpatInetID = account.inetId.c_str();
-  config.IpatKanyushaNo = account.kanyushaNo.c_str();
-  config.IpatAnshoNo = account.anshoNo.c_str();
-  config.IpatParsNo = account.parsNo.c_str();
+  ipat.EnterAccount(config);
   SetLink(LinkKind::Regional, "Balance", "1000000000");
   window.setCentralWidget(card);
   window.resize(1016, 740);

@@ -9,6 +9,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/System.h"
+#include "sorvane/foundation/ClassConfig.h"
 
 namespace sorvane {
 namespace {
@@ -47,6 +48,15 @@ IpatDesk::IpatDesk(const standin::IpatAccount& account) : server(account), lock_
 IpatDesk::~IpatDesk() { RemoveTraces(); }
 
 QString IpatDesk::Folder() { return platform::ProgramFolder(); }
+
+void IpatDesk::EnterAccount(TConfig& config) const {
+  const standin::IpatAccount account = server.Account();
+  config.IpatAccountNo = 1;
+  config.IpatInetID = account.inetId.c_str();
+  config.IpatKanyushaNo = account.kanyushaNo.c_str();
+  config.IpatAnshoNo = account.anshoNo.c_str();
+  config.IpatParsNo = account.parsNo.c_str();
+}
 
 QString IpatDesk::SavedLog() {
   QString text;

@@ -10,6 +10,8 @@
 
 namespace sorvane {
 
+class TConfig;
+
 // What betgate's confirmation window showed.
 struct SeenConfirmation {
   QList<QStringList> rows;  // the cells, also the hidden status
@@ -31,6 +33,9 @@ class IpatDesk {
 
   // What betgate has saved of its log since the desk was made; empty when nothing.
   static QString SavedLog();
+
+  // Makes the stand-in's account the first and chosen one of `config`, as the user enters it.
+  void EnterAccount(TConfig& config) const;
 
   standin::IpatServer server;
 
